@@ -1,0 +1,18 @@
+#pragma once
+
+// Conversion between UTF-8 and code page 932 (what Windows calls Shift-JIS),
+// through iconv's "CP932" tables: glibc's SHIFT_JIS is a different table.
+
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+// False when the text cannot be converted; `out` then holds nothing useful.
+bool Utf8ToCp932(std::string_view utf8, std::string& out);
+bool Cp932ToUtf8(std::string_view cp932, std::string& out);
+
+// For the program's own fixed texts, which always convert; throws otherwise.
+std::string Cp932(std::string_view utf8);
+
+}  // namespace kelvaro

@@ -1,0 +1,82 @@
+#pragma once
+
+// The sixteen pads: reading, edge detection, the per-input key mapping and
+// the batch of key events sent in each output turn. Fixed arrays only;
+// nothing allocates after construction.
+
+#include <cstdint>
+
+#include "engine/KeyNames.h"
+#include "platform/Platform.h"
+
+namespace kelvaro {
+
+constexpr int kPadCount = 16;
+constexpr int kInputCount = 30;
+constexpr int kBatchCapacity = 254;
+
+// 0 left, 1 up, 2 right, 3 down, 4..29 pad buttons 0..25.
+enum InputIndex : int {
+    kInputLeft = 0,
+    kInputUp = 1,
+    kInputRight = 2,
+    kInputDown = 3,
+    kInputFirstButton = 4,
+};
+
+// A key-down that went out and still owes its key-up.
+struct HeldKey {
+    uint16_t virtualKey = 0;  // 0 = nothing held
+    uint16_t scanCode = 0;
+    uint8_t extended = 0;
+};
+
+struct PadState {
+    PadCapabilities DevCaps;
+    PadReading PosInfo;
+    int32_t JoyId = 0;
+    uint8_t Current[kInputCount] = {};
+    uint8_t Previous[kInputCount] = {};
+    uint16_t KeyCode[kInputCount] = {};
+    uint16_t ScanCode[kInputCount] = {};
+    uint8_t Extended[kInputCount] = {};
+    uint8_t Enabled = 0;
+    HeldKey Held[kInputCount] = {};
+};
+
+struct InputBatch {
+    int32_t Count = 0;
+    KeyEvent Entries[kBatchCapacity] = {};
+};
+
+class PadEngine {
+public:
+    PadEngine(Platform& platform, KeyNames& keyNames) : platform_(platform), keyNames_(keyNames) {}
+
+    // Pad-number operations; callers keep pad in 0..15 and input in 0..29.
+    void InitPads();
+    int SetPadKey(int pad, int input, uint16_t key, uint8_t extended);
+    int PollPads(bool onlyEnabled);
+    int SendPadKeys();
+    int FirstNewPress(int pad) const;
+    // Sends a key-up for every key still held in the game (the close path).
+    void ReleaseAllKeys();
+
+    // Per-record operations.
+    void InitPad(PadState& record, int joyId);
+    int ReadPad(PadState& record, bool onlyEnabled);
+    int SetPadKey(PadState& record, int input, uint16_t key, uint8_t extended);
+    void QueuePadChanges(PadState& record);
+    static int FirstNewPress(const PadState& record);
+
+    const PadState& Pad(int pad) const { return Pads[pad]; }
+    const InputBatch& Batch() const { return InputBatch_; }
+
+private:
+    Platform& platform_;
+    KeyNames& keyNames_;
+    InputBatch InputBatch_;
+    PadState Pads[kPadCount];
+};
+
+}  // namespace kelvaro

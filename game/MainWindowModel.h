@@ -1,0 +1,95 @@
+#pragma once
+
+// The main window's game state and every rule it runs: the game list and game
+// commands, loading and saving games, the assignment grid and mapping rebuild,
+// the pad capture, the switch keys and the idle turn. No widgets: the Qt view
+// shows these tables and forwards its events here.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/KeyNames.h"
+#include "engine/PadEngine.h"
+#include "game/DialogHost.h"
+#include "game/NameDialogModel.h"
+#include "game/SettingsDialogModel.h"
+#include "game/TextTable.h"
+#include "platform/Platform.h"
+
+namespace kelvaro {
+
+constexpr int kMaxPlayers = 5;
+constexpr int kTypeColumns = 9;
+
+// The list of games: display names in listing order, at most one selected.
+struct GameList {
+    std::vector<std::string> Items;
+    int Selected = -1;
+    uint64_t Revision = 0;
+};
+
+class MainWindowModel {
+public:
+    MainWindowModel(Platform& platform, PadEngine& pads, SettingsDialogModel& settings,
+                    NameDialogModel& nameDialog, DialogHost& dialogs);
+
+    // --- Game state ---
+    std::string CurrentGameName;
+    std::string CurrentGameFile;
+    int PlayerCount = 0;
+    int ButtonCount = 0;
+    int SwitchKeyType = 0;
+    int32_t PlayerTypes[kMaxPlayers] = {};
+    TextTable Grid;  // the assignment grid
+    bool ShiftPad = true;
+    std::string SelectLabel = "SelectLabel";
+    std::string CommentLabel = "CommentLabel";
+    GameList FileList;
+
+    // --- Start-up and idle loop ---
+    void FormCreate();
+    void StartupIdle(bool& done);
+    void PollIdle(bool& done);
+
+    // --- Game list and commands ---
+    void LoadGameList(std::string_view name);
+    // byUser: the user moved the selection; false when LoadGameList calls it.
+    void FileListClick(bool byUser);
+    void SetGameClick(bool addGame);
+    void CopyGameClick();
+    void DelGameClick();
+    // Saves the game, writes the last-game file and releases every held key.
+    void FormClose();
+
+    // --- Game files ---
+    void SaveGame(std::string_view name);
+    void LoadGame(std::string_view name);
+
+    // --- Assignment grid and rebuild ---
+    void ResizeAssignmentGrid();
+    void ApplyGameSettings();
+    void RebuildMapping();
+    void ShiftPadClick(bool checked);
+    // Right button only; column/row of the cell under the pointer, -1 outside.
+    void GridMouseDown(bool rightButton, int column, int row);
+
+    // --- Capture and switch keys ---
+    void CaptureStep();
+    void CheckSwitchKeys(bool force);
+
+    // Grows whenever a label, the counts or PlayerTypes change, for the view.
+    uint64_t LabelsRevision() const { return labelsRevision_; }
+
+private:
+    Platform& platform_;
+    PadEngine& pads_;
+    SettingsDialogModel& settings_;
+    NameDialogModel& nameDialog_;
+    DialogHost& dialogs_;
+    uint64_t labelsRevision_ = 0;
+    char titleBuffer_[1024] = {};
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,77 @@
+#pragma once
+
+// The game settings record and the settings dialog's rules, without widgets.
+// The dialog holds the current game's record for the whole run; the idle turn,
+// the rebuild and the switch keys read it live.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/KeyNames.h"
+#include "game/TextTable.h"
+#include "platform/Platform.h"
+
+namespace kelvaro {
+
+class TextReader;
+class TextWriter;
+
+struct GameSettings {
+    std::string Title;
+    std::string Class;  // window-title filter
+    int Players = 1;    // 1..5
+    int Buttons = 1;    // 1..20
+    int SetType = 0;    // 0..2, -1 = no item selected
+    TextTable Keys;     // column 0 button names, columns 1..5 players' keys
+    std::string Comment;
+};
+
+enum class DialogEnd { StayOpen, Ok, Cancel };
+
+class SettingsDialogModel {
+public:
+    SettingsDialogModel(Platform& platform, KeyNames& keyNames)
+        : platform_(platform), keyNames_(keyNames) {}
+
+    GameSettings GameSettings_;
+
+    void FormCreate() { PrepareDialog(""); }
+    void PrepareDialog(std::string_view name);
+    void UpdateCounts();
+    // Spinner moved: the view has already stored the new value in GameSettings_.
+    void UpDownClick() { UpdateCounts(); }
+    DialogEnd OKClick();
+    DialogEnd CanselClick() { return DialogEnd::Cancel; }
+    bool ConfirmOverwrite(std::string_view name, WindowId owner);
+
+    void GridKeyDown(uint16_t key, ShiftState shift);
+    void GridKeyUp();
+    // Right button only; column/row of the cell under the pointer, -1 outside.
+    void GridMouseDown(bool rightButton, int column, int row);
+
+    void WriteKeySection(TextWriter& file) const;
+    void ReadKeySection(TextReader& file, int players, int buttons, int rowsPerKeyColumn,
+                        int switchKeyType);
+
+    const std::string& DialogGameName() const { return dialogGameName_; }
+    const std::string& Caption() const { return caption_; }
+    // True while the key grid lets the user type into the current cell.
+    bool CellEditing() const { return cellEditing_; }
+    const std::string& PlayerLabel() const { return playerLabel_; }
+    const std::string& ButtonLabel() const { return buttonLabel_; }
+
+private:
+    Platform& platform_;
+    KeyNames& keyNames_;
+    std::string dialogGameName_;
+    std::string caption_;
+    std::string playerLabel_ = "1";
+    std::string buttonLabel_ = "1";
+    bool cellEditing_ = false;
+    int32_t keyCellRow_ = 0;
+    int32_t keyCellCol_ = 0;
+    uint8_t advancePending_ = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds Kelvaro and runs every test: the normal build with benchmark smoke runs,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# game-file fuzzer for a bounded time. Installs what is missing first.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/setup.sh
+
+jobs=$(nproc)
+fuzz_seconds=${KELVARO_FUZZ_SECONDS:-60}
+
+# A private X server for the tests that need one; -noreset keeps key state
+# when its last client leaves.
+source scripts/xvfb.sh
+start_xvfb
+trap stop_xvfb EXIT
+
+echo "== build"
+bash scripts/build.sh build
+echo "== tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== benchmark smoke runs"
+for b in build/bench/kelvaro_bench_*; do
+  [ -x "$b" ] || continue
+  "$b" --smoke
+done
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+bash scripts/build.sh build-asan -DKELVARO_SANITIZE=ON -DKELVARO_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing game files for ${fuzz_seconds}s"
+CXX=clang++ bash scripts/build.sh build-fuzz -DKELVARO_FUZZ=ON -DKELVARO_GUI=OFF -DKELVARO_BENCH=OFF
+ctest --test-dir build-fuzz --output-on-failure -R '^fuzz_' -j 1
+
+echo "kelvaro: all tests passed"

@@ -1,0 +1,168 @@
+#include "fakes/FakePlatform.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kelvaro::testing {
+
+FakePlatform::FakePlatform() = default;
+
+void FakePlatform::SetButton(int id, int button, bool down) {
+    if (down)
+        pads[id].buttons |= 1u << button;
+    else
+        pads[id].buttons &= ~(1u << button);
+}
+
+std::vector<KeyEvent> FakePlatform::AllEvents() const {
+    std::vector<KeyEvent> all;
+    for (const auto& b : batches) all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+void FakePlatform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
+    out = {};
+    if (joyId >= 0 && joyId < 16 && padConnected[joyId]) {
+        std::snprintf(out.name, sizeof out.name, "Fake pad %d", joyId);
+        out.buttonCount = 26;
+    }
+}
+
+int FakePlatform::ReadPad(int joyId, PadReading& out) {
+    ++padReads;
+    if (joyId < 0 || joyId >= 16 || !padConnected[joyId]) return 167;  // "unplugged"
+    out = pads[joyId];
+    return 0;
+}
+
+uint16_t FakePlatform::ScanCodeOf(uint16_t virtualKey) { return FakeScanCode(virtualKey); }
+
+void FakePlatform::SendKeyEvents(const KeyEvent* events, int count) {
+    batches.emplace_back(events, events + count);
+}
+
+uint8_t FakePlatform::KeyState(int virtualKey) {
+    if (virtualKey < 0 || virtualKey > 255) return 0;
+    return keyStates[virtualKey];
+}
+
+int FakePlatform::AsyncLeftModifierState(int virtualKey) {
+    if (virtualKey < 0 || virtualKey > 255) return 0;
+    return asyncLeft[virtualKey];
+}
+
+size_t FakePlatform::ForegroundWindowTitle(char* buffer, size_t size) {
+    if (size == 0) return 0;
+    size_t n = std::min(foregroundTitle.size(), size - 1);
+    std::memcpy(buffer, foregroundTitle.data(), n);
+    buffer[n] = 0;
+    return n;
+}
+
+std::vector<std::string> FakePlatform::ListGameFiles() {
+    std::vector<std::string> names;
+    DIR* dir = opendir(".");
+    if (!dir) return names;
+    while (dirent* e = readdir(dir)) {
+        std::string name = e->d_name;
+        if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".gmp") == 0) names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool FakePlatform::ReadFile(const std::string& name, size_t maxBytes, std::string& contents) {
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (!f) return false;
+    contents.clear();
+    char buffer[4096];
+    while (contents.size() < maxBytes) {
+        size_t want = std::min(sizeof buffer, maxBytes - contents.size());
+        size_t got = std::fread(buffer, 1, want, f);
+        if (got == 0) break;
+        contents.append(buffer, got);
+    }
+    std::fclose(f);
+    return true;
+}
+
+bool FakePlatform::WriteFile(const std::string& name, const std::string& contents) {
+    if (failWrites) return false;
+    std::string temp = name + ".tmp-write";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), name.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FakePlatform::CopyFile(const std::string& from, const std::string& to) {
+    if (failWrites) return false;
+    std::string contents;
+    if (!ReadFile(from, SIZE_MAX, contents)) return false;
+    return WriteFile(to, contents);
+}
+
+bool FakePlatform::DeleteFile(const std::string& name) { return std::remove(name.c_str()) == 0; }
+
+bool FakePlatform::FileExists(const std::string& name) {
+    struct stat st;
+    return stat(name.c_str(), &st) == 0;
+}
+
+MessageAnswer FakePlatform::ShowMessage(WindowId owner, const std::string& text,
+                                        const std::string& caption, MessageButtons buttons) {
+    messages.push_back({owner, text, caption, buttons});
+    if (onMessage) onMessage(messages.back());
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    if (messageAnswers.empty()) return MessageAnswer::Ok;
+    MessageAnswer a = messageAnswers.front();
+    messageAnswers.pop_front();
+    return a;
+}
+
+TempDir::TempDir() {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd)) previous_ = cwd;
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-test-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back(0);
+    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = buf.data();
+    if (chdir(path_.c_str()) != 0) throw std::runtime_error("chdir failed");
+}
+
+TempDir::~TempDir() {
+    if (!previous_.empty() && chdir(previous_.c_str()) != 0) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadWholeFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteWholeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace kelvaro::testing
