@@ -50,4 +50,60 @@ const std::string& kTextError() {
     return text;
 }
 
+// --- Main window ---
+
+const std::string& kTextTypeHeaderFormat() {
+    static const std::string text = Cp932("タイプ%2d");
+    return text;
+}
+
+const std::string& kTextStatusLabel() {
+    static const std::string text = Cp932("設定状況");
+    return text;
+}
+
+const std::array<std::string, 4>& kTextStickArrows() {
+    static const std::array<std::string, 4> texts = {
+        Cp932("←"), Cp932("↑"), Cp932("→"), Cp932("↓"),
+    };
+    return texts;
+}
+
+const std::string& kTextSelectLabelPrefix() {
+    static const std::string text = Cp932("設定方法：");
+    return text;
+}
+
+const std::array<std::string, 3>& kTextSwitchKeyTypes() {
+    static const std::array<std::string, 3> texts = {
+        Cp932("F1～F9"), Cp932("キーボード 1～9"), Cp932("テンキー 1～9"),
+    };
+    return texts;
+}
+
+const std::string& kTextDefaultGameName() {
+    static const std::string text = Cp932("新規ゲーム");
+    return text;
+}
+
+const std::string& kTextCopyNamePrefix() {
+    static const std::string text = Cp932("コピー ");
+    return text;
+}
+
+const std::string& kTextDeleteQuestion() {
+    static const std::string text = Cp932(" を削除します。よろしいですか？");
+    return text;
+}
+
+const std::string& kTextDeleteCaption() {
+    static const std::string text = Cp932("削除確認");
+    return text;
+}
+
+const std::string& kTextRenameFailed() {
+    static const std::string text = Cp932("ファイル名の変更に失敗しました");
+    return text;
+}
+
 }  // namespace kelvaro

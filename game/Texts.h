@@ -20,4 +20,18 @@ const std::string& kTextOverwriteQuestion();  // follows the game name
 const std::string& kTextOverwriteCaption();
 const std::string& kTextError();
 
+// --- Main window ---
+const std::string& kTextTypeHeaderFormat();  // "タイプ%2d", with the type number
+const std::string& kTextStatusLabel();
+// Pad cell suffixes of the stick inputs: "←", "↑", "→", "↓" (left, up, right, down).
+const std::array<std::string, 4>& kTextStickArrows();
+const std::string& kTextSelectLabelPrefix();
+// Items of the switch-key kind list, in the order of the record's SetType.
+const std::array<std::string, 3>& kTextSwitchKeyTypes();
+const std::string& kTextDefaultGameName();
+const std::string& kTextCopyNamePrefix();
+const std::string& kTextDeleteQuestion();  // follows the game name
+const std::string& kTextDeleteCaption();
+const std::string& kTextRenameFailed();
+
 }  // namespace kelvaro
