@@ -17,6 +17,15 @@ namespace kelvaro {
 class TextReader;
 class TextWriter;
 
+// The ranges of the record's counts, as the dialog's spinners and list hold them.
+constexpr int kMinPlayerCount = 1;
+constexpr int kMaxPlayerCount = 5;
+constexpr int kMinButtonCount = 1;
+constexpr int kMaxButtonCount = 20;
+constexpr int kMaxSwitchKeyType = 2;
+// Columns of the key table: the button names and one column per player.
+constexpr int kKeyColumns = kMaxPlayerCount + 1;
+
 struct GameSettings {
     std::string Title;
     std::string Class;  // window-title filter
@@ -50,9 +59,13 @@ public:
     // Right button only; column/row of the cell under the pointer, -1 outside.
     void GridMouseDown(bool rightButton, int column, int row);
 
+    // The key block and the comment of a game file.
     void WriteKeySection(TextWriter& file) const;
-    void ReadKeySection(TextReader& file, int players, int buttons, int rowsPerKeyColumn,
-                        int switchKeyType);
+    // Takes the counts for the dialog and reads the key block and the comment.
+    // Button names the key block does not cover come from the assignment
+    // grid's column 0, where button b sits in row b + 1.
+    void ReadKeySection(TextReader& file, const TextTable& assignmentGrid, int players,
+                        int buttons, long long rowsPerKeyColumn, int switchKeyType);
 
     const std::string& DialogGameName() const { return dialogGameName_; }
     const std::string& Caption() const { return caption_; }

@@ -28,12 +28,18 @@ class TextReader {
 public:
     explicit TextReader(std::string_view fileBytes);
 
+    // Every limit below is at least 1; a smaller one counts as 1.
+
     // Takes at most `limit` bytes of the next line into `line`, without its
     // line feed. The rest of a longer line is skipped, so it is never read as
     // the next item. False (and `line` empty) at the end of the file.
     bool ReadLine(size_t limit, std::string& line);
     // Like ReadLine, but the rest of a longer line stays for the next call.
+    // A line of exactly `limit` bytes takes its line feed with it.
     bool ReadLinePart(size_t limit, std::string& line);
+    // At most `limit` bytes of the next line with its line feed kept, if it
+    // fits; the rest of a longer line stays for the next call.
+    bool ReadLineWithEnd(size_t limit, std::string& line);
     // A line read as a number: leading white space, optional sign, digits up
     // to the first other byte; 0 without digits or at the end of the file.
     // Saturates instead of overflowing.
@@ -41,8 +47,16 @@ public:
     bool AtEnd() const { return pos_ >= data_.size(); }
 
 private:
+    // End of the line that starts at pos_: the position of its line feed, or
+    // the end of the data.
+    size_t LineEnd() const;
+
     std::string data_;
     size_t pos_ = 0;
+    std::string numberLine_;
 };
+
+// The number at the start of `text`, read as ReadNumber reads a line.
+long long ParseLeadingNumber(std::string_view text);
 
 }  // namespace kelvaro

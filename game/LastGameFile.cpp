@@ -1,0 +1,31 @@
+#include "game/LastGameFile.h"
+
+#include "game/TextFile.h"
+
+namespace kelvaro {
+
+namespace {
+
+const std::string kLastGameFile = "config.dat";
+constexpr size_t kNameLimit = 255;
+// Enough for any first line the reader keeps, with room for dropped CR bytes.
+constexpr size_t kMaxFileBytes = 64 * 1024;
+
+}  // namespace
+
+std::string ReadLastGameName(Platform& platform) {
+    std::string bytes;
+    if (!platform.ReadFile(kLastGameFile, kMaxFileBytes, bytes)) return {};
+    TextReader reader(bytes);
+    std::string name;
+    reader.ReadLineWithEnd(kNameLimit, name);
+    return name;
+}
+
+void WriteLastGameName(Platform& platform, std::string_view name) {
+    TextWriter writer;
+    writer.WriteText(name);
+    platform.WriteFile(kLastGameFile, writer.Contents());
+}
+
+}  // namespace kelvaro
