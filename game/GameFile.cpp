@@ -37,6 +37,22 @@ int ClampCount(long long value, int low, int high) {
     return static_cast<int>(std::clamp<long long>(value, low, high));
 }
 
+// Reads a block stored column by column, rows 1 to lastRow of each, into the
+// table; cells outside the table's capacity are read and dropped. Every line
+// read moves on in the file, so the loop ends with the file whatever the
+// counts say.
+void ReadBlock(TextReader& file, long long columns, long long lastRow, size_t lineLimit,
+               TextTable& table) {
+    if (lastRow < 1) return;
+    std::string line;
+    for (long long column = 0; column < columns; ++column) {
+        for (long long row = 1; row <= lastRow; ++row) {
+            if (!file.ReadLine(lineLimit, line)) return;
+            table.SetCell(static_cast<int>(column), static_cast<int>(row), line);
+        }
+    }
+}
+
 std::string GameFileName(std::string_view name) {
     std::string file(name);
     file += ".gmp";
@@ -94,12 +110,7 @@ void MainWindowModel::LoadGame(std::string_view name) {
     // Cells the block does not cover keep their texts; a file cut short ends
     // the block where it ends.
     const long long lastRow = rowsPerKeyColumn + PlayerCount - 1;
-    std::string line;
-    for (long long column = 0; column <= typeColumns && !file.AtEnd(); ++column) {
-        for (long long row = 1; row <= lastRow && file.ReadLine(kMainLineLimit, line); ++row) {
-            Grid.SetCell(static_cast<int>(column), static_cast<int>(row), line);
-        }
-    }
+    ReadBlock(file, typeColumns + 1, lastRow, kMainLineLimit, Grid);
     settings_.ReadKeySection(file, Grid, PlayerCount, ButtonCount, rowsPerKeyColumn,
                              SwitchKeyType);
     ApplyGameSettings();
@@ -128,15 +139,10 @@ void SettingsDialogModel::ReadKeySection(TextReader& file, const TextTable& assi
     UpdateCounts();
 
     const long long keyColumns = ClampExtent(file.ReadNumber(kKeyLineLimit));
-    std::string line;
-    for (long long column = 0; column < keyColumns && !file.AtEnd(); ++column) {
-        for (long long row = 1; row <= rowsPerKeyColumn && file.ReadLine(kKeyLineLimit, line);
-             ++row) {
-            s.Keys.SetCell(static_cast<int>(column), static_cast<int>(row), line);
-        }
-    }
+    ReadBlock(file, keyColumns, rowsPerKeyColumn, kKeyLineLimit, s.Keys);
 
     s.Comment.clear();
+    std::string line;
     while (file.ReadLinePart(kKeyLineLimit, line)) {
         s.Comment += line;
         s.Comment += "\r\n";

@@ -1,0 +1,461 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Cp932.h"
+#include "engine/KeyNames.h"
+#include "engine/PadEngine.h"
+#include "fakes/FakePlatform.h"
+#include "game/DialogHost.h"
+#include "game/GameNames.h"
+#include "game/LastGameFile.h"
+#include "game/MainWindowModel.h"
+#include "game/NameDialogModel.h"
+#include "game/SettingsDialogModel.h"
+
+namespace kelvaro {
+namespace {
+
+using namespace std::string_literals;
+using testing::FakePlatform;
+using testing::ReadWholeFile;
+using testing::TempDir;
+using testing::WriteWholeFile;
+
+class NoDialogs : public DialogHost {
+public:
+    bool ShowSettingsDialog() override { return false; }
+    bool ShowNameDialog() override { return false; }
+};
+
+// The program's models as the main window creates them.
+struct Program {
+    explicit Program(FakePlatform& platform) : platform(platform) {
+        main.FormCreate();
+        settings.FormCreate();
+    }
+    GameSettings& Record() { return settings.GameSettings_; }
+
+    FakePlatform& platform;
+    KeyNames keyNames{platform};
+    PadEngine pads{platform, keyNames};
+    SettingsDialogModel settings{platform, keyNames};
+    NameDialogModel nameDialog{platform, settings};
+    NoDialogs dialogs;
+    MainWindowModel main{platform, pads, settings, nameDialog, dialogs};
+};
+
+// A game file written out line by line; texts are given in UTF-8.
+struct GameFileLines {
+    std::string windowFilter;
+    std::vector<std::string> numbers = {"1", "9", "20", "2", "2", "0"};
+    int assignmentColumns = 10;
+    int assignmentRows = 21;
+    std::vector<std::vector<std::string>> assignment;
+    std::string keyColumnCount = "6";
+    int keyColumns = 6;
+    int keyRows = 20;
+    std::vector<std::vector<std::string>> keys;
+    std::vector<std::string> commentLines;  // each ends in a comment line break
+
+    std::string Bytes(int* lineCount = nullptr) const {
+        std::string out;
+        int lines = 0;
+        auto line = [&](const std::string& utf8) {
+            out += Cp932(utf8) + "\r\n";
+            ++lines;
+        };
+        auto block = [&](const std::vector<std::vector<std::string>>& cells, int columns,
+                         int rows) {
+            for (int c = 0; c < columns; ++c) {
+                for (int r = 0; r < rows; ++r) {
+                    bool set = c < static_cast<int>(cells.size()) &&
+                               r < static_cast<int>(cells[c].size());
+                    line(set ? cells[c][r] : "");
+                }
+            }
+        };
+        line(windowFilter);
+        for (const auto& n : numbers) line(n);
+        block(assignment, assignmentColumns, assignmentRows);
+        line(keyColumnCount);
+        block(keys, keyColumns, keyRows);
+        for (const auto& c : commentLines) {
+            out += Cp932(c) + "\r\r\n";
+            ++lines;
+        }
+        if (lineCount) *lineCount = lines;
+        return out;
+    }
+};
+
+// Two players, two buttons, each player on a type of their own.
+GameFileLines WorkedExample() {
+    GameFileLines file;
+    file.assignment = {{"設定状況", "←", "↑"}, {"1P", "PAD 0←", "PAD 0↑"},
+                       {"2P", "PAD 1←", "PAD 1↑"}};
+    file.keys = {{"←", "↑", "→", "↓"}, {"Z", "X"}, {"Numpad4", "Numpad8"}};
+    file.commentLines = {"一行目のコメント", "100% 二行目"};
+    return file;
+}
+
+int CountLines(const std::string& bytes) {
+    int lines = 0;
+    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++lines;
+    return lines;
+}
+
+class GameFile : public ::testing::Test {
+protected:
+    TempDir dir;
+    FakePlatform platform;
+    Program program{platform};
+    MainWindowModel& main = program.main;
+    GameSettings& record = program.Record();
+};
+
+TEST_F(GameFile, TheWorkedExampleLoadsAndSavesBackByteForByte) {
+    int lines = 0;
+    const std::string bytes = WorkedExample().Bytes(&lines);
+    ASSERT_EQ(lines, 340);
+    WriteWholeFile(Cp932("例.gmp"), bytes);
+
+    main.LoadGame(Cp932("例"));
+    EXPECT_EQ(main.CurrentGameName, Cp932("例"));
+    EXPECT_EQ(main.CurrentGameFile, Cp932("例.gmp"));
+    EXPECT_EQ(record.Title, Cp932("例"));
+    EXPECT_EQ(record.Class, "");
+    EXPECT_EQ(main.PlayerCount, 2);
+    EXPECT_EQ(main.ButtonCount, 2);
+    EXPECT_EQ(main.SwitchKeyType, 0);
+    EXPECT_EQ(record.Players, 2);
+    EXPECT_EQ(record.Buttons, 2);
+    EXPECT_EQ(main.Grid.Cell(2, 3), Cp932("PAD 1↑"));
+    EXPECT_EQ(main.Grid.Cell(0, 2), Cp932("←"));
+    EXPECT_EQ(record.Keys.Cell(2, 2), "Numpad8");
+    EXPECT_EQ(record.Keys.Cell(0, 4), Cp932("↓"));  // hidden cell of a new game
+    EXPECT_EQ(record.Comment, Cp932("一行目のコメント\r\n100% 二行目\r\n"));
+    // Loading ends by applying the game: the comment is shown, the pads mapped.
+    EXPECT_EQ(main.CommentLabel, record.Comment);
+    EXPECT_EQ(main.Grid.RowCount(), 4);
+    EXPECT_EQ(program.pads.Pad(0).KeyCode[kInputLeft], 'Z');
+    EXPECT_EQ(program.pads.Pad(1).KeyCode[kInputUp], 0x68);  // Numpad8
+
+    main.SaveGame("saved");
+    EXPECT_EQ(ReadWholeFile("saved.gmp"), bytes);
+}
+
+TEST_F(GameFile, TheAssignmentBlockFollowsThePlayerCount) {
+    struct Case {
+        int players;
+        int linesBeforeComment;
+    } cases[] = {{1, 328}, {2, 338}, {5, 368}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        record.Players = c.players;
+        record.Buttons = 20;
+        for (int column = 0; column < kKeyColumns; ++column)
+            record.Keys.SetCell(column, 20, "key " + std::to_string(column));
+        main.ApplyGameSettings();
+        const int lastRow = c.players + 19;
+        for (int column = 1; column <= kTypeColumns; ++column) {
+            main.Grid.SetCell(column, lastRow, "PAD15-25");
+            main.Grid.SetCell(column, lastRow + 1, "beyond the block");
+        }
+        record.Comment.clear();
+        main.SaveGame("g");
+        const std::string bytes = ReadWholeFile("g.gmp");
+        EXPECT_EQ(CountLines(bytes), c.linesBeforeComment);
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+        Program fresh(platform);
+        fresh.main.LoadGame("g");
+        EXPECT_EQ(fresh.main.PlayerCount, c.players);
+        EXPECT_EQ(fresh.main.ButtonCount, 20);
+        EXPECT_EQ(fresh.main.Grid.Cell(9, lastRow), "PAD15-25");
+        // With one player that row is the twentieth button's: not in the file,
+        // while the button's name and keys are.
+        EXPECT_EQ(fresh.main.Grid.Cell(9, lastRow + 1), "");
+        EXPECT_EQ(fresh.Record().Keys.Cell(0, 20), "key 0");
+        EXPECT_EQ(fresh.Record().Keys.Cell(5, 20), "key 5");
+        EXPECT_EQ(fresh.Record().Comment, "");
+        fresh.main.SaveGame("again");
+        EXPECT_EQ(ReadWholeFile("again.gmp"), bytes);
+    }
+}
+
+TEST_F(GameFile, HiddenCellsAreStoredAndComeBack) {
+    record.Players = 2;
+    record.Buttons = 2;
+    record.Class = "Game Window";
+    record.SetType = 2;
+    record.Keys.SetCell(5, 20, "F24");
+    record.Keys.SetCell(0, 15, "Hidden button");
+    main.ApplyGameSettings();
+    main.Grid.SetCell(9, 21, "PAD 3-4");
+    main.SaveGame("g");
+
+    Program fresh(platform);
+    fresh.main.LoadGame("g");
+    EXPECT_EQ(fresh.Record().Class, "Game Window");
+    EXPECT_EQ(fresh.main.SwitchKeyType, 2);
+    EXPECT_EQ(fresh.Record().Keys.Cell(5, 20), "F24");
+    EXPECT_EQ(fresh.Record().Keys.Cell(0, 15), "Hidden button");
+    EXPECT_EQ(fresh.main.Grid.Cell(9, 21), "PAD 3-4");
+}
+
+TEST_F(GameFile, CommentsComeBackAsLinesOfAtMost255Bytes) {
+    const std::string c300(300, 'c');
+    const std::string c255(255, 'c');
+    struct Case {
+        std::string stored;
+        std::string loaded;
+    } cases[] = {
+        {"", ""},
+        {"50% off\r\n%s%d\r\n", "50% off\r\n%s%d\r\n"},
+        {"no break at the end", "no break at the end\r\n"},
+        {"\r\n\r\n", "\r\n\r\n"},
+        {c255 + "\r\n", c255 + "\r\n"},
+        {c300, c255 + "\r\n" + std::string(45, 'c') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        record.Comment = c.stored;
+        main.SaveGame("g");
+        Program fresh(platform);
+        fresh.main.LoadGame("g");
+        EXPECT_EQ(fresh.Record().Comment, c.loaded) << c.stored;
+    }
+}
+
+TEST_F(GameFile, FewerKeyColumnsLeaveTheOthersAsTheyWere) {
+    GameFileLines file = WorkedExample();
+    file.keyColumnCount = "5";
+    file.keyColumns = 5;
+    file.keys[2][0] = "F3";
+    WriteWholeFile("five.gmp", file.Bytes());
+    record.Keys.SetCell(2, 1, "before");
+    record.Keys.SetCell(5, 1, "before");
+
+    main.LoadGame("five");
+    EXPECT_EQ(record.Keys.Cell(2, 1), "F3");
+    EXPECT_EQ(record.Keys.Cell(5, 1), "before");
+    EXPECT_EQ(record.Comment, Cp932("一行目のコメント\r\n100% 二行目\r\n"));
+}
+
+// The key block normally names every button. Where a file has none, the names
+// come from the assignment block, where button b sits in row b + 1.
+TEST_F(GameFile, ButtonNamesMissingFromTheKeyBlockComeFromTheAssignmentBlock) {
+    GameFileLines file = WorkedExample();
+    file.keyColumnCount = "0";
+    file.keyColumns = 0;
+    file.commentLines.clear();
+    WriteWholeFile("nokeys.gmp", file.Bytes());
+
+    main.LoadGame("nokeys");
+    EXPECT_EQ(record.Keys.Cell(0, 1), Cp932("←"));
+    EXPECT_EQ(record.Keys.Cell(0, 2), Cp932("↑"));
+    EXPECT_EQ(record.Keys.Cell(0, 3), "");
+    EXPECT_EQ(main.Grid.Cell(0, 2), Cp932("←"));
+}
+
+TEST_F(GameFile, OverLongLinesAreCutAndTheirRestIsNotTheNextItem) {
+    GameFileLines file = WorkedExample();
+    file.windowFilter = std::string(3000, 'w');
+    file.assignment[1][1] = "PAD 0←" + std::string(1500, 'x');
+    file.keys[1][0] = std::string(400, 'k');
+    WriteWholeFile("long.gmp", file.Bytes());
+
+    main.LoadGame("long");
+    EXPECT_EQ(record.Class, std::string(1023, 'w'));
+    EXPECT_EQ(main.PlayerCount, 2);
+    EXPECT_EQ(main.Grid.Cell(1, 2).size(), 1023u);
+    EXPECT_EQ(main.Grid.Cell(1, 3), Cp932("PAD 0↑"));
+    EXPECT_EQ(record.Keys.Cell(1, 1), std::string(255, 'k'));
+    EXPECT_EQ(record.Keys.Cell(1, 2), "X");
+}
+
+TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
+    const std::string example = WorkedExample().Bytes();
+    auto withNumbers = [](std::vector<std::string> numbers, std::string keyColumns = "6") {
+        GameFileLines file = WorkedExample();
+        file.numbers = std::move(numbers);
+        file.keyColumnCount = std::move(keyColumns);
+        return file.Bytes();
+    };
+    std::string withNuls = example;
+    for (size_t i = 0; i < withNuls.size(); i += 7) withNuls[i] = '\0';
+    const std::string huge = "99999999999999999999999999";
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int players, buttons, switchKeyType;  // -1: only the range is checked
+    } cases[] = {
+        {"empty file", "", 1, 1, 0},
+        {"only the counts", "\r\n1\r\n9\r\n20\r\n3\r\n4\r\n1\r\n", 3, 4, 1},
+        {"counts too large", withNumbers({"1", "9", "20", "9", "99", "7"}), 5, 20, 2},
+        {"counts negative", withNumbers({"1", "9", "20", "-3", "-1", "-1"}), 1, 1, 0},
+        {"huge numbers", withNumbers({huge, huge, huge, huge, huge, huge}, huge), 5, 20, 2},
+        {"huge negative numbers",
+         withNumbers({"-" + huge, "-" + huge, "-" + huge, "-" + huge, "-" + huge, "-" + huge},
+                     "-" + huge),
+         1, 1, 0},
+        {"huge block counts, no rows", withNumbers({"1", huge, "-5", "1", "2", "0"}, huge), 1, 2,
+         0},
+        {"no line ends", std::string(5000, '7'), 1, 1, 0},
+        {"NUL bytes", withNuls, -1, -1, -1},
+        {"end of file byte in the counts", "\r\n1\r\n9\r\n20\r\n4\x1A\r\n5\r\n", 4, 1, 0},
+        {"not text", "\xFF\xFE\x81\r\x0D\x0A\x1B\x80", 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile("damaged.gmp", c.bytes);
+        Program fresh(platform);
+        fresh.main.LoadGame("damaged");
+        const MainWindowModel& m = fresh.main;
+        if (c.players >= 0) {
+            EXPECT_EQ(m.PlayerCount, c.players);
+            EXPECT_EQ(m.ButtonCount, c.buttons);
+            EXPECT_EQ(m.SwitchKeyType, c.switchKeyType);
+        }
+        EXPECT_GE(m.PlayerCount, 1);
+        EXPECT_LE(m.PlayerCount, 5);
+        EXPECT_GE(m.ButtonCount, 1);
+        EXPECT_LE(m.ButtonCount, 20);
+        EXPECT_GE(m.SwitchKeyType, 0);
+        EXPECT_LE(m.SwitchKeyType, 2);
+        EXPECT_EQ(fresh.Record().Players, m.PlayerCount);
+        EXPECT_EQ(fresh.Record().Buttons, m.ButtonCount);
+        // What was loaded is saved as a sound file that loads to the same.
+        fresh.main.SaveGame("resaved");
+        Program again(platform);
+        again.main.LoadGame("resaved");
+        again.main.SaveGame("resaved2");
+        EXPECT_EQ(ReadWholeFile("resaved2.gmp"), ReadWholeFile("resaved.gmp"));
+    }
+}
+
+TEST_F(GameFile, AFileCutShortAnywhereLoadsWhatItHolds) {
+    const std::string example = WorkedExample().Bytes();
+    const size_t firstPadCell = example.find(Cp932("PAD 0←"));
+    for (size_t cut = 0; cut <= example.size(); cut += 13) {
+        WriteWholeFile("cut.gmp", example.substr(0, cut));
+        Program fresh(platform);
+        fresh.main.LoadGame("cut");
+        EXPECT_GE(fresh.main.PlayerCount, 1) << cut;
+        EXPECT_LE(fresh.main.PlayerCount, 5) << cut;
+        EXPECT_GE(fresh.main.ButtonCount, 1) << cut;
+        EXPECT_LE(fresh.main.ButtonCount, 20) << cut;
+        // A cell the file does not reach keeps what the grid held.
+        if (cut <= firstPadCell) {
+            EXPECT_EQ(fresh.main.Grid.Cell(1, 2), "") << cut;
+        }
+    }
+}
+
+TEST_F(GameFile, AFailedSaveLeavesTheOldFileWhole) {
+    record.Comment = "first";
+    main.SaveGame("g");
+    const std::string before = ReadWholeFile("g.gmp");
+    record.Comment = "second";
+    platform.failWrites = true;
+    main.SaveGame("g");
+    EXPECT_EQ(ReadWholeFile("g.gmp"), before);
+}
+
+TEST_F(GameFile, NamesThatAreNoFileNamesHereAreNeitherWrittenNorRead) {
+    namespace fs = std::filesystem;
+    WriteWholeFile("outside.gmp", WorkedExample().Bytes());
+    fs::create_directory("inner");
+    ASSERT_EQ(chdir("inner"), 0);
+    const std::string names[] = {"../outside", "../written", "a/b", "a\\b", ".", "..", "a:b",
+                                 "a\tb", "\x83"};
+    for (const auto& name : names) main.SaveGame(name);
+    EXPECT_TRUE(fs::is_empty("."));
+    EXPECT_FALSE(fs::exists("../written.gmp"));
+    EXPECT_EQ(ReadWholeFile("../outside.gmp"), WorkedExample().Bytes());
+
+    main.LoadGame("../outside");
+    EXPECT_EQ(main.CurrentGameName, "../outside");
+    EXPECT_EQ(record.Title, "");
+    EXPECT_EQ(main.PlayerCount, 0);  // nothing was loaded
+    ASSERT_EQ(chdir(".."), 0);
+}
+
+TEST_F(GameFile, TheEmptyNameIsTheTemporaryFileOfANewGame) {
+    record.Players = 3;
+    main.ApplyGameSettings();
+    main.SaveGame("");
+    EXPECT_TRUE(platform.FileExists(".gmp"));
+    main.LoadGame("");
+    EXPECT_EQ(main.CurrentGameFile, ".gmp");
+    EXPECT_EQ(main.PlayerCount, 3);
+}
+
+TEST_F(GameFile, LoadingAMissingFileOnlyRenamesTheCurrentGame) {
+    record.Comment = "kept";
+    main.ApplyGameSettings();
+    main.LoadGame("gone");
+    EXPECT_EQ(main.CurrentGameName, "gone");
+    EXPECT_EQ(main.CurrentGameFile, "gone.gmp");
+    EXPECT_EQ(record.Title, "");
+    EXPECT_EQ(record.Comment, "kept");
+    EXPECT_EQ(main.PlayerCount, 2);
+}
+
+TEST(GameNames, AreFileNamesInTheCurrentFolder) {
+    struct Case {
+        std::string utf8;
+        bool valid;
+    } cases[] = {
+        {"", true},           {"abc", true},  {"ソ", true},    {"表", true},   {"a.b", true},
+        {"新規ゲーム", true}, {"コピー x", true}, {"＼／：", true}, {".", false},  {"..", false},
+        {"a/b", false},       {"a\\b", false}, {"a<b", false},  {"a>b", false}, {"a:b", false},
+        {"a\"b", false},      {"a|b", false},  {"a?b", false},  {"a*b", false}, {"a\tb", false},
+        {"a\x7F", false},     {"\n", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsValidGameName(Cp932(c.utf8)), c.valid) << c.utf8;
+    }
+    EXPECT_EQ(std::string(Cp932("ソ")), "\x83\x5C");
+    EXPECT_FALSE(IsValidGameName("a\0b"s));
+    EXPECT_FALSE(IsValidGameName("\x83"));  // a lead byte without its trail byte
+}
+
+TEST(LastGameFile, ReadsAtMost255BytesOfTheFirstLineWithItsLineEnd) {
+    TempDir dir;
+    FakePlatform platform;
+    EXPECT_EQ(ReadLastGameName(platform), "");
+    struct Case {
+        std::string bytes;
+        std::string name;
+    } cases[] = {
+        {"", ""},
+        {"game", "game"},
+        {"game\r\nnext", "game\n"},
+        {std::string(300, 'g'), std::string(255, 'g')},
+        {"ga\rme\x1Anot", "game"},
+    };
+    for (const auto& c : cases) {
+        WriteWholeFile("config.dat", c.bytes);
+        EXPECT_EQ(ReadLastGameName(platform), c.name) << c.bytes;
+    }
+}
+
+TEST(LastGameFile, HoldsTheNameAloneAndKeepsTheOldOneWhenWritingFails) {
+    TempDir dir;
+    FakePlatform platform;
+    WriteLastGameName(platform, Cp932("新規ゲーム"));
+    EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
+    platform.failWrites = true;
+    WriteLastGameName(platform, "other");
+    EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
+}
+
+}  // namespace
+}  // namespace kelvaro

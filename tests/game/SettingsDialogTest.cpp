@@ -1,0 +1,278 @@
+#include "game/SettingsDialogModel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Cp932.h"
+#include "engine/KeyNames.h"
+#include "fakes/FakePlatform.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::FakePlatform;
+using testing::TempDir;
+using testing::WriteWholeFile;
+
+class SettingsDialog : public ::testing::Test {
+protected:
+    SettingsDialog() {
+        keyNames.InitKeyNames();
+        dialog.FormCreate();
+    }
+
+    TextTable& Keys() { return dialog.GameSettings_.Keys; }
+    void SetCounts(int players, int buttons) {
+        dialog.GameSettings_.Players = players;
+        dialog.GameSettings_.Buttons = buttons;
+        dialog.UpDownClick();
+    }
+    // One key pressed and released in the current cell.
+    void PressKey(uint16_t key, ShiftState shift = {}) {
+        dialog.GridKeyDown(key, shift);
+        dialog.GridKeyUp();
+    }
+
+    FakePlatform platform;
+    KeyNames keyNames{platform};
+    SettingsDialogModel dialog{platform, keyNames};
+};
+
+TEST_F(SettingsDialog, ANewGameStartsFromTheDefaults) {
+    const GameSettings& s = dialog.GameSettings_;
+    EXPECT_EQ(s.Title, "");
+    EXPECT_EQ(s.Class, "");
+    EXPECT_EQ(s.Comment, "");
+    EXPECT_EQ(s.Players, 2);
+    EXPECT_EQ(s.Buttons, 6);
+    EXPECT_EQ(s.SetType, 0);
+    EXPECT_EQ(dialog.PlayerLabel(), "2");
+    EXPECT_EQ(dialog.ButtonLabel(), "6");
+    EXPECT_EQ(s.Keys.ColumnCount(), 3);
+    EXPECT_EQ(s.Keys.RowCount(), 7);
+    const char* names[] = {"名前", "←", "↑", "→", "↓", "", ""};
+    for (int row = 0; row < 7; ++row) EXPECT_EQ(s.Keys.Cell(0, row), Cp932(names[row])) << row;
+    const char* headers[] = {"１Ｐ", "２Ｐ", "３Ｐ", "４Ｐ", "５Ｐ"};
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(s.Keys.Cell(p, 0), Cp932(headers[p - 1]));
+    EXPECT_EQ(dialog.Caption(), Cp932("Kelvaro ゲーム設定："));
+    // The current cell starts below the fixed header row.
+    EXPECT_EQ(s.Keys.CurrentRow(), 1);
+}
+
+TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
+    GameSettings& s = dialog.GameSettings_;
+    s.Title = "abc";
+    s.Class = "Game Window";
+    s.Comment = "note\r\n";
+    s.Players = 5;
+    s.Buttons = 20;
+    s.SetType = 2;
+    s.Keys.SetCell(0, 1, "Jump");
+    s.Keys.SetCell(5, 20, "F5");
+    s.Keys.SetCell(7, 30, "hidden");  // beyond the shown grid, from a game file
+    s.Keys.SetCell(1, 0, "damaged header");
+
+    dialog.PrepareDialog("abc");
+    EXPECT_EQ(s.Title, "abc");
+    EXPECT_EQ(s.Class, "Game Window");
+    EXPECT_EQ(s.Keys.Cell(0, 1), "Jump");
+    EXPECT_EQ(s.Keys.Cell(5, 20), "F5");
+    EXPECT_EQ(s.Keys.Cell(1, 0), Cp932("１Ｐ"));
+    EXPECT_EQ(s.Keys.ColumnCount(), 6);
+    EXPECT_EQ(s.Keys.RowCount(), 21);
+    EXPECT_EQ(dialog.Caption(), Cp932("Kelvaro ゲーム設定：") + "abc");
+    EXPECT_EQ(dialog.DialogGameName(), "abc");
+
+    dialog.PrepareDialog("");
+    EXPECT_EQ(s.Title, "");
+    EXPECT_EQ(s.Class, "");
+    EXPECT_EQ(s.Comment, "");
+    EXPECT_EQ(s.Players, 2);
+    EXPECT_EQ(s.Buttons, 6);
+    EXPECT_EQ(s.SetType, 0);
+    EXPECT_EQ(s.Keys.Cell(0, 1), Cp932("←"));
+    EXPECT_EQ(s.Keys.Cell(5, 20), "");
+    EXPECT_EQ(s.Keys.Cell(7, 30), "");
+    EXPECT_EQ(s.Keys.Cell(0, 0), Cp932("名前"));
+}
+
+TEST_F(SettingsDialog, APreparationWithANameResetsWhenTheDialogWasNeverPrepared) {
+    SettingsDialogModel fresh(platform, keyNames);
+    fresh.PrepareDialog(Cp932("新規ゲーム"));
+    EXPECT_EQ(fresh.GameSettings_.Players, 2);
+    EXPECT_EQ(fresh.GameSettings_.Keys.Cell(0, 4), Cp932("↓"));
+    EXPECT_EQ(fresh.Caption(), Cp932("Kelvaro ゲーム設定：新規ゲーム"));
+}
+
+TEST_F(SettingsDialog, AKeyDownInAPlayerColumnStoresItsNameAndTheKeyUpMovesOn) {
+    struct Case {
+        const char* what;
+        uint16_t key;
+        ShiftState shift;
+        bool leftModifierDown;
+        const char* expected;
+    } cases[] = {
+        {"named key", 0x74, {}, false, "F5"},
+        {"letter", 'A', {}, false, "A"},
+        {"digit", '7', {}, false, "7"},
+        {"numpad separator, code of a lower-case l", 0x6C, {}, false, "L"},
+        {"Shift+A, left Shift", 'A', {.shift = true}, true, "左Shift"},
+        {"Shift+A, right Shift", 'A', {.shift = true}, false, "右Shift"},
+        {"left Ctrl alone", vk::kControl, {.ctrl = true}, true, "左Control"},
+        {"Shift and Ctrl: Shift decides", vk::kControl, {.shift = true, .ctrl = true}, false,
+         "右Shift"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.asyncLeft[vk::kLeftShift] = c.leftModifierDown;
+        platform.asyncLeft[vk::kLeftControl] = c.leftModifierDown;
+        Keys().SetCurrentCell(2, 3);
+        dialog.GridKeyDown(c.key, c.shift);
+        EXPECT_EQ(Keys().Cell(2, 3), Cp932(c.expected));
+        EXPECT_FALSE(dialog.CellEditing());
+        EXPECT_EQ(Keys().CurrentRow(), 3);
+        dialog.GridKeyUp();
+        EXPECT_EQ(Keys().CurrentColumn(), 2);
+        EXPECT_EQ(Keys().CurrentRow(), 4);
+    }
+}
+
+TEST_F(SettingsDialog, AKeyWithoutANameEmptiesTheCellAndStays) {
+    Keys().SetCell(1, 2, "A");
+    Keys().SetCurrentCell(1, 2);
+    PressKey(0x13);  // Pause
+    EXPECT_EQ(Keys().Cell(1, 2), "");
+    EXPECT_EQ(Keys().CurrentColumn(), 1);
+    EXPECT_EQ(Keys().CurrentRow(), 2);
+}
+
+TEST_F(SettingsDialog, TheAdvanceStartsFromTheKeyDownCellAndWraps) {
+    struct Case {
+        int players, buttons, column, row, nextColumn, nextRow;
+    } cases[] = {
+        {5, 6, 3, 6, 4, 1},  // last shown row: next player's first button
+        {5, 6, 5, 6, 1, 1},  // last shown cell: back to the first key cell
+        {2, 6, 2, 6, 1, 1},
+        {1, 1, 1, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SetCounts(c.players, c.buttons);
+        Keys().SetCurrentCell(c.column, c.row);
+        dialog.GridKeyDown('Z', {});
+        // The grid's own handling of the key may move the current cell.
+        Keys().SetCurrentCell(1, 1);
+        dialog.GridKeyUp();
+        EXPECT_EQ(Keys().CurrentColumn(), c.nextColumn) << c.players << " " << c.column;
+        EXPECT_EQ(Keys().CurrentRow(), c.nextRow) << c.players << " " << c.column;
+    }
+}
+
+TEST_F(SettingsDialog, TypingInTheNameColumnEditsTextAndDoesNotAdvance) {
+    Keys().SetCurrentCell(0, 2);
+    PressKey('J');
+    EXPECT_TRUE(dialog.CellEditing());
+    EXPECT_EQ(Keys().Cell(0, 2), Cp932("↑"));
+    EXPECT_EQ(Keys().CurrentRow(), 2);
+    // A key-up after a name-column key-down does not take an old advance along.
+    Keys().SetCurrentCell(1, 2);
+    dialog.GridKeyDown(0x13, {});
+    Keys().SetCurrentCell(0, 2);
+    dialog.GridKeyDown('J', {});
+    dialog.GridKeyUp();
+    EXPECT_EQ(Keys().CurrentRow(), 2);
+    Keys().SetCurrentCell(1, 3);
+    dialog.GridKeyDown('K', {});
+    EXPECT_FALSE(dialog.CellEditing());
+}
+
+TEST_F(SettingsDialog, RightClickEmptiesKeyCellsOnly) {
+    Keys().SetCell(2, 3, "X");
+    Keys().SetCurrentCell(1, 1);
+    dialog.GridMouseDown(false, 2, 3);
+    EXPECT_EQ(Keys().Cell(2, 3), "X");
+    dialog.GridMouseDown(true, 2, 3);
+    EXPECT_EQ(Keys().Cell(2, 3), "");
+    EXPECT_EQ(Keys().CurrentColumn(), 1);
+    EXPECT_EQ(Keys().CurrentRow(), 1);
+    dialog.GridMouseDown(true, 0, 1);   // button name
+    dialog.GridMouseDown(true, 1, 0);   // header
+    dialog.GridMouseDown(true, -1, -1);  // outside the cells
+    EXPECT_EQ(Keys().Cell(0, 1), Cp932("←"));
+    EXPECT_EQ(Keys().Cell(1, 0), Cp932("１Ｐ"));
+}
+
+TEST_F(SettingsDialog, LoweringAndRaisingTheCountsShowsTheOldKeysAgain) {
+    SetCounts(5, 20);
+    Keys().SetCell(5, 20, "F12");
+    Keys().SetCurrentCell(5, 20);
+    SetCounts(2, 6);
+    EXPECT_EQ(Keys().ColumnCount(), 3);
+    EXPECT_EQ(Keys().RowCount(), 7);
+    EXPECT_EQ(dialog.PlayerLabel(), "2");
+    // The current cell stays on a shown cell.
+    EXPECT_EQ(Keys().CurrentColumn(), 2);
+    EXPECT_EQ(Keys().CurrentRow(), 6);
+    SetCounts(5, 20);
+    EXPECT_EQ(Keys().Cell(5, 20), "F12");
+    EXPECT_EQ(Keys().ColumnCount(), 6);
+    EXPECT_EQ(Keys().RowCount(), 21);
+}
+
+TEST_F(SettingsDialog, OkChecksTheNameAndAsksBeforeOverwritingAnotherGame) {
+    TempDir dir;
+    WriteWholeFile("old.gmp", "");
+    WriteWholeFile("other.gmp", "");
+    const std::string error = Cp932("エラー");
+    struct Case {
+        const char* what;
+        const char* dialogName;
+        std::string title;
+        MessageAnswer answer;
+        DialogEnd end;
+        std::string message;  // empty: no message box
+    } cases[] = {
+        {"empty name", "old", "", MessageAnswer::Ok, DialogEnd::StayOpen,
+         Cp932("ゲーム名を入力してください")},
+        {"name with a path", "old", "../x", MessageAnswer::Ok, DialogEnd::StayOpen,
+         Cp932("ゲーム名にファイル名として使えない文字が含まれています")},
+        {"unchanged name", "old", "old", MessageAnswer::Ok, DialogEnd::Ok, ""},
+        {"new name, no such file", "old", "new", MessageAnswer::Ok, DialogEnd::Ok, ""},
+        {"name of another game, declined", "old", "other", MessageAnswer::Cancel,
+         DialogEnd::StayOpen, "other" + Cp932(" は既に存在しています。上書きしますか？")},
+        {"name of another game, accepted", "old", "other", MessageAnswer::Ok, DialogEnd::Ok,
+         "other" + Cp932(" は既に存在しています。上書きしますか？")},
+        {"new game named like an existing one", "", "old", MessageAnswer::Cancel,
+         DialogEnd::StayOpen, "old" + Cp932(" は既に存在しています。上書きしますか？")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.messages.clear();
+        platform.messageAnswers = {c.answer};
+        dialog.PrepareDialog(c.dialogName);
+        dialog.GameSettings_.Title = c.title;
+        EXPECT_EQ(dialog.OKClick(), c.end);
+        if (c.message.empty()) {
+            EXPECT_TRUE(platform.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const auto& shown = platform.messages[0];
+        EXPECT_EQ(shown.text, c.message);
+        EXPECT_EQ(shown.owner, WindowId::Settings);
+        bool question = shown.buttons == MessageButtons::OkCancel;
+        EXPECT_EQ(shown.caption, question ? Cp932("上書き確認") : error);
+    }
+}
+
+TEST_F(SettingsDialog, ConfirmOverwriteAsksOnBehalfOfItsOwner) {
+    TempDir dir;
+    EXPECT_TRUE(dialog.ConfirmOverwrite("copy", WindowId::Name));
+    EXPECT_TRUE(platform.messages.empty());
+    WriteWholeFile("copy.gmp", "");
+    platform.messageAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(dialog.ConfirmOverwrite("copy", WindowId::Name));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].owner, WindowId::Name);
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,122 @@
+#include "game/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+using namespace std::string_literals;
+
+// Every line ReadLine hands out, until the end of the file.
+std::vector<std::string> Lines(std::string_view bytes, size_t limit) {
+    TextReader reader(bytes);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(limit, line)) lines.push_back(line);
+    EXPECT_EQ(line, "");
+    return lines;
+}
+
+std::vector<std::string> LineParts(std::string_view bytes, size_t limit) {
+    TextReader reader(bytes);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLinePart(limit, line)) lines.push_back(line);
+    return lines;
+}
+
+using Lines_ = std::vector<std::string>;
+
+TEST(TextWriter, WritesLineFeedsAsCrLfAndLeavesOtherBytesAlone) {
+    TextWriter writer;
+    writer.WriteLine("a\nb");
+    writer.WriteNumber(-12);
+    writer.WriteNumber(0);
+    writer.WriteText("x\r\ny%\0z"s);
+    EXPECT_EQ(writer.Contents(), "a\r\nb\r\n-12\r\n0\r\nx\r\r\ny%\0z"s);
+}
+
+TEST(TextReader, DropsCrAnywhereAndStopsAtByte1A) {
+    EXPECT_EQ(Lines("a\r\r\nb\rc\r\n", 100), (Lines_{"a", "bc"}));
+    EXPECT_EQ(Lines("a\nb\x1A" "c\nd\n", 100), (Lines_{"a", "b"}));
+    EXPECT_EQ(Lines("\x1A" "a\n", 100), Lines_{});
+    // NUL bytes are ordinary bytes.
+    EXPECT_EQ(Lines("a\0b\n\0\n"s, 100), (Lines_{"a\0b"s, "\0"s}));
+}
+
+TEST(TextReader, ReadLineKeepsTheLimitAndSkipsTheRestOfALongLine) {
+    EXPECT_EQ(Lines("abcdef\nxy\n", 3), (Lines_{"abc", "xy"}));
+    // Exactly the limit: its line feed is not taken for an empty line.
+    EXPECT_EQ(Lines("abc\nxy\n", 3), (Lines_{"abc", "xy"}));
+    // A last line without a line feed, and empty lines.
+    EXPECT_EQ(Lines("\n\nlast", 3), (Lines_{"", "", "las"}));
+    EXPECT_EQ(Lines("", 3), Lines_{});
+}
+
+TEST(TextReader, ReadLinePartSplitsLongLinesWithoutAnExtraEmptyLine) {
+    const std::string b255(255, 'b');
+    EXPECT_EQ(LineParts(b255 + "\nc\n", 255), (Lines_{b255, "c"}));
+    EXPECT_EQ(LineParts(std::string(600, 'a') + "\n\nz", 255),
+              (Lines_{std::string(255, 'a'), std::string(255, 'a'), std::string(90, 'a'), "",
+                      "z"}));
+    EXPECT_EQ(LineParts(std::string(510, 'a') + "\n", 255),
+              (Lines_{std::string(255, 'a'), std::string(255, 'a')}));
+}
+
+TEST(TextReader, ReadLineWithEndKeepsTheLineFeedWhenItFits) {
+    struct Case {
+        std::string bytes;
+        size_t limit;
+        std::string first;
+    } cases[] = {
+        {"name", 255, "name"},
+        {"name\r\nnext\n", 255, "name\n"},
+        {"abc\n", 3, "abc"},
+        {std::string(300, 'n') + "\n", 255, std::string(255, 'n')},
+    };
+    for (const auto& c : cases) {
+        TextReader reader(c.bytes);
+        std::string line;
+        EXPECT_TRUE(reader.ReadLineWithEnd(c.limit, line));
+        EXPECT_EQ(line, c.first) << c.bytes;
+    }
+}
+
+TEST(TextReader, ReadsNumbersWithoutOverflow) {
+    struct Case {
+        std::string line;
+        long long value;
+    } cases[] = {
+        {"42", 42},
+        {" \t 7", 7},
+        {"-3x", -3},
+        {"+5", 5},
+        {"", 0},
+        {"abc", 0},
+        {"- 3", 0},
+        {"1 2", 1},
+        {"9223372036854775807", LLONG_MAX},
+        {"9223372036854775808", LLONG_MAX},
+        {"99999999999999999999999999999", LLONG_MAX},
+        {"-9223372036854775808", LLONG_MIN},
+        {"-99999999999999999999999999999", LLONG_MIN},
+    };
+    for (const auto& c : cases) {
+        TextReader reader(c.line + "\n");
+        EXPECT_EQ(reader.ReadNumber(1023), c.value) << '"' << c.line << '"';
+        EXPECT_TRUE(reader.AtEnd());
+    }
+    TextReader empty("");
+    EXPECT_EQ(empty.ReadNumber(1023), 0);
+    // The rest of an over-long number line is not the next number.
+    TextReader longLine(std::string(2000, '1') + "\n5\n");
+    EXPECT_EQ(longLine.ReadNumber(1023), LLONG_MAX);
+    EXPECT_EQ(longLine.ReadNumber(1023), 5);
+}
+
+}  // namespace
+}  // namespace kelvaro
