@@ -26,9 +26,12 @@ class KeyNames {
 public:
     explicit KeyNames(Platform& platform) : platform_(platform) {}
 
+    static constexpr int kSlotCount = 256;
+
     // Registers the 81 built-in names; later calls change nothing.
     void InitKeyNames();
-    // 0 when stored, 1 when the slot was already taken (first registration wins).
+    // 0 when stored, 1 when the slot was already taken (first registration wins)
+    // or the code lies outside 0..255.
     int RegisterKeyName(int code, std::string_view name, uint8_t extended);
     // The lowest code whose name equals `name`, or -1 (extendedOut untouched).
     int FindKeyByName(std::string_view name, uint8_t& extendedOut) const;
@@ -36,11 +39,13 @@ public:
     // modifier as the platform reports; empty for an unnamed or out-of-range key.
     std::string KeyNameOf(int key, ShiftState shift) const;
 
-    const S_BW& Slot(int code) const { return slots_[code]; }
+    // An empty slot for a code outside 0..255.
+    const S_BW& Slot(int code) const;
 
 private:
     Platform& platform_;
-    S_BW slots_[256];
+    bool builtInsRegistered_ = false;
+    S_BW slots_[kSlotCount];
 };
 
 }  // namespace kelvaro

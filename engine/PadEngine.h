@@ -29,6 +29,8 @@ struct HeldKey {
     uint16_t virtualKey = 0;  // 0 = nothing held
     uint16_t scanCode = 0;
     uint8_t extended = 0;
+
+    friend bool operator==(const HeldKey&, const HeldKey&) = default;
 };
 
 struct PadState {
@@ -42,6 +44,7 @@ struct PadState {
     uint8_t Extended[kInputCount] = {};
     uint8_t Enabled = 0;
     HeldKey Held[kInputCount] = {};
+    uint32_t HeldInputs = 0;  // bit i set while Held[i] holds a key
 };
 
 struct InputBatch {
@@ -53,13 +56,16 @@ class PadEngine {
 public:
     PadEngine(Platform& platform, KeyNames& keyNames) : platform_(platform), keyNames_(keyNames) {}
 
-    // Pad-number operations; callers keep pad in 0..15 and input in 0..29.
+    // Pad-number operations. A pad outside 0..15 or an input outside 0..29 is
+    // ignored (FirstNewPress answers -1), so a bad cell text cannot reach
+    // outside the tables.
     void InitPads();
     int SetPadKey(int pad, int input, uint16_t key, uint8_t extended);
     int PollPads(bool onlyEnabled);
     int SendPadKeys();
     int FirstNewPress(int pad) const;
     // Sends a key-up for every key still held in the game (the close path).
+    // Sends nothing when no key is held.
     void ReleaseAllKeys();
 
     // Per-record operations.
@@ -69,13 +75,29 @@ public:
     void QueuePadChanges(PadState& record);
     static int FirstNewPress(const PadState& record);
 
-    const PadState& Pad(int pad) const { return Pads[pad]; }
+    // An empty record for a pad outside 0..15.
+    const PadState& Pad(int pad) const;
     const InputBatch& Batch() const { return InputBatch_; }
+    // The table InitPads fills, for the rebuild's key-name lookups.
+    const KeyNames& KeyNameTable() const { return keyNames_; }
 
 private:
+    // What sending one batch entry does to the held key of the input it came
+    // from; applied only for the entries that actually went out.
+    struct HeldChange {
+        PadState* record = nullptr;
+        int input = 0;
+        HeldKey after;
+    };
+
+    void WriteEntry(const HeldKey& key, bool keyDown);
+    void Queue(const HeldKey& key, bool keyDown, PadState& record, int input, const HeldKey& after);
+    void QueueOwedKeyUp(PadState& record, int input);
+
     Platform& platform_;
     KeyNames& keyNames_;
     InputBatch InputBatch_;
+    HeldChange heldChanges_[kBatchCapacity];
     PadState Pads[kPadCount];
 };
 

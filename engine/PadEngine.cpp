@@ -1,0 +1,174 @@
+#include "engine/PadEngine.h"
+
+#include <cstring>
+
+namespace kelvaro {
+namespace {
+
+// Stick positions strictly below the low mark or above the high mark count as
+// pushed; the centre of the 0..0xFFFF scale lies between them.
+constexpr uint32_t kAxisLow = 0x7000;
+constexpr uint32_t kAxisHigh = 0x9000;
+constexpr int kButtonInputs = kInputCount - kInputFirstButton;
+
+// The most events the platform takes in one call; the last batch slot is
+// never sent (the wrap comes first).
+constexpr int kMaxEventsPerCall = kBatchCapacity - 1;
+
+bool ValidPad(int pad) { return pad >= 0 && pad < kPadCount; }
+bool ValidInput(int input) { return input >= 0 && input < kInputCount; }
+
+HeldKey MappedKey(const PadState& record, int input) {
+    return {record.KeyCode[input], record.ScanCode[input], record.Extended[input]};
+}
+
+void SetHeld(PadState& record, int input, const HeldKey& key) {
+    record.Held[input] = key;
+    const uint32_t bit = 1u << input;
+    record.HeldInputs = key.virtualKey != 0 ? record.HeldInputs | bit : record.HeldInputs & ~bit;
+}
+
+}  // namespace
+
+void PadEngine::InitPads() {
+    keyNames_.InitKeyNames();
+    for (int pad = 0; pad < kPadCount; ++pad) InitPad(Pads[pad], pad);
+}
+
+int PadEngine::SetPadKey(int pad, int input, uint16_t key, uint8_t extended) {
+    if (!ValidPad(pad)) return 0;
+    return SetPadKey(Pads[pad], input, key, extended);
+}
+
+int PadEngine::PollPads(bool onlyEnabled) {
+    platform_.BeginPadPoll();
+    int read = 0;
+    for (PadState& record : Pads) read += ReadPad(record, onlyEnabled);
+    return read;
+}
+
+int PadEngine::SendPadKeys() {
+    InputBatch_.Count = 0;
+    for (PadState& record : Pads) QueuePadChanges(record);
+    platform_.SendKeyEvents(InputBatch_.Entries, InputBatch_.Count);
+    // Only entries [0, Count) went out; a key-up lost to the wrap stays owed.
+    for (int n = 0; n < InputBatch_.Count; ++n) {
+        const HeldChange& change = heldChanges_[n];
+        SetHeld(*change.record, change.input, change.after);
+    }
+    return InputBatch_.Count;
+}
+
+int PadEngine::FirstNewPress(int pad) const {
+    if (!ValidPad(pad)) return -1;
+    return FirstNewPress(Pads[pad]);
+}
+
+void PadEngine::ReleaseAllKeys() {
+    InputBatch_.Count = 0;
+    for (PadState& record : Pads) {
+        for (int input = 0; input < kInputCount; ++input) {
+            if (record.Held[input].virtualKey == 0) continue;
+            if (InputBatch_.Count == kMaxEventsPerCall) {
+                platform_.SendKeyEvents(InputBatch_.Entries, InputBatch_.Count);
+                InputBatch_.Count = 0;
+            }
+            WriteEntry(record.Held[input], false);
+            ++InputBatch_.Count;
+            SetHeld(record, input, {});
+        }
+    }
+    if (InputBatch_.Count > 0) platform_.SendKeyEvents(InputBatch_.Entries, InputBatch_.Count);
+}
+
+void PadEngine::InitPad(PadState& record, int joyId) {
+    record.JoyId = joyId;
+    platform_.QueryPadCapabilities(joyId, record.DevCaps);
+    record.Enabled = 0;
+    for (int input = 0; input < kInputCount; ++input) SetPadKey(record, input, 0, 0);
+}
+
+int PadEngine::ReadPad(PadState& record, bool onlyEnabled) {
+    if (record.Enabled == 0 && onlyEnabled) return 0;
+    if (platform_.ReadPad(record.JoyId, record.PosInfo) != 0) {
+        record.Enabled = 0;
+        return 0;
+    }
+    std::memcpy(record.Previous, record.Current, sizeof record.Current);
+    const PadReading& reading = record.PosInfo;
+    record.Current[kInputLeft] = reading.x < kAxisLow;
+    record.Current[kInputUp] = reading.y < kAxisLow;
+    record.Current[kInputRight] = reading.x > kAxisHigh;
+    record.Current[kInputDown] = reading.y > kAxisHigh;
+    for (int button = 0; button < kButtonInputs; ++button)
+        record.Current[kInputFirstButton + button] = (reading.buttons >> button) & 1u;
+    return 1;
+}
+
+int PadEngine::SetPadKey(PadState& record, int input, uint16_t key, uint8_t extended) {
+    if (!ValidInput(input)) return 0;
+    record.KeyCode[input] = key;
+    record.Extended[input] = extended != 0 ? 1 : 0;
+    record.ScanCode[input] = platform_.ScanCodeOf(key);
+    if (key != 0) record.Enabled = 1;
+    return 0;
+}
+
+void PadEngine::QueuePadChanges(PadState& record) {
+    // The usual turn: nothing held and nothing moved.
+    const bool anyChange =
+        record.Enabled != 0 && std::memcmp(record.Current, record.Previous, kInputCount) != 0;
+    if (record.HeldInputs == 0 && !anyChange) return;
+    for (int input = 0; input < kInputCount; ++input) {
+        const HeldKey mapped = MappedKey(record, input);
+        const bool down = record.Current[input] != 0;
+        const bool changed = record.Enabled != 0 && mapped.virtualKey != 0 &&
+                             record.Current[input] != record.Previous[input];
+        const HeldKey& held = record.Held[input];
+        if (held.virtualKey != 0) {
+            // The key that went down earlier no longer matches what the game
+            // should see: the pad is off, the mapping moved, or the release
+            // was read elsewhere (or missed before a new press).
+            const bool stale = record.Enabled == 0 || !(held == mapped) || !down || changed;
+            const bool ownRelease = changed && !down && held == mapped;
+            if (stale && !ownRelease) QueueOwedKeyUp(record, input);
+        }
+        if (changed) Queue(mapped, down, record, input, down ? mapped : HeldKey{});
+    }
+}
+
+int PadEngine::FirstNewPress(const PadState& record) {
+    for (int input = 0; input < kInputCount; ++input)
+        if (record.Current[input] == 1 && record.Previous[input] == 0) return input;
+    return -1;
+}
+
+const PadState& PadEngine::Pad(int pad) const {
+    static const PadState kNoPad;
+    return ValidPad(pad) ? Pads[pad] : kNoPad;
+}
+
+void PadEngine::WriteEntry(const HeldKey& key, bool keyDown) {
+    KeyEvent& entry = InputBatch_.Entries[InputBatch_.Count];
+    entry.virtualKey = key.virtualKey;
+    entry.scanCode = key.scanCode;
+    entry.flags = (keyDown ? 0u : uint32_t{kKeyEventKeyUp}) | key.extended;
+}
+
+void PadEngine::Queue(const HeldKey& key, bool keyDown, PadState& record, int input,
+                      const HeldKey& after) {
+    WriteEntry(key, keyDown);
+    heldChanges_[InputBatch_.Count] = {&record, input, after};
+    if (++InputBatch_.Count == kBatchCapacity) InputBatch_.Count = 0;
+}
+
+void PadEngine::QueueOwedKeyUp(PadState& record, int input) {
+    // The last slot is never sent. Wrapping one entry early keeps this key-up
+    // in the same pass as the event that follows it for the same input, so
+    // both go out or neither does, and a new key-down never outlives the
+    // record of the key-up still owed.
+    if (InputBatch_.Count == kBatchCapacity - 1) InputBatch_.Count = 0;
+    Queue(record.Held[input], false, record, input, HeldKey{});
+}
+
+}  // namespace kelvaro
