@@ -30,6 +30,8 @@ struct GameList {
     uint64_t Revision = 0;
 };
 
+struct PadCell;
+
 class MainWindowModel {
 public:
     MainWindowModel(Platform& platform, PadEngine& pads, SettingsDialogModel& settings,
@@ -83,6 +85,17 @@ public:
     uint64_t LabelsRevision() const { return labelsRevision_; }
 
 private:
+    // PlayerCount as far as PlayerTypes can hold it: 0..5.
+    int ActivePlayerCount() const;
+    // The first type column whose status text names the player tag, 0 for none.
+    int FindPlayerType(std::string_view tag) const;
+    void MapPadCell(int player, int row, const PadCell& cell, int (&padOwner)[kPadCount]);
+    // Refills FileList from the directory and selects `name` or the first
+    // entry; false when the directory holds no game.
+    bool FillGameList(std::string_view name);
+    void CreateDefaultGame();
+    void RenameGame(bool addGame, const std::string& previousName);
+
     Platform& platform_;
     PadEngine& pads_;
     SettingsDialogModel& settings_;

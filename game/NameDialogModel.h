@@ -5,12 +5,14 @@
 #include <string>
 
 #include "game/SettingsDialogModel.h"
+#include "platform/Platform.h"
 
 namespace kelvaro {
 
 class NameDialogModel {
 public:
-    explicit NameDialogModel(SettingsDialogModel& settings) : settings_(settings) {}
+    NameDialogModel(Platform& platform, SettingsDialogModel& settings)
+        : platform_(platform), settings_(settings) {}
 
     std::string Edit1;  // CP932
 
@@ -19,6 +21,7 @@ public:
     DialogEnd Button2Click() { return DialogEnd::Cancel; }
 
 private:
+    Platform& platform_;
     SettingsDialogModel& settings_;
 };
 

@@ -1,0 +1,145 @@
+// The game list and the commands that add, edit, copy and delete games.
+
+#include "game/GameNames.h"
+#include "game/LastGameFile.h"
+#include "game/MainWindowModel.h"
+#include "game/Texts.h"
+
+namespace kelvaro {
+
+namespace {
+constexpr std::string_view kGameFileExtension = ".gmp";
+// Rows 1..29 hold the status row, the buttons and the hidden rows behind them.
+constexpr int kLastAssignmentRow = 29;
+
+std::string GameFileName(std::string_view name) {
+    std::string file(name);
+    file += kGameFileExtension;
+    return file;
+}
+
+// A file name without its extension: up to, not including, its last ".".
+std::string_view DisplayName(std::string_view fileName) {
+    return fileName.substr(0, fileName.rfind('.'));
+}
+}  // namespace
+
+bool MainWindowModel::FillGameList(std::string_view name) {
+    FileList.Items.clear();
+    FileList.Selected = -1;
+    int match = 0;
+    for (const std::string& file : platform_.ListGameFiles()) {
+        std::string_view display = DisplayName(file);
+        if (display == name) match = static_cast<int>(FileList.Items.size());
+        FileList.Items.emplace_back(display);
+    }
+    ++FileList.Revision;
+    if (FileList.Items.empty()) return false;
+    FileList.Selected = match;
+    return true;
+}
+
+void MainWindowModel::CreateDefaultGame() {
+    const std::string& name = kTextDefaultGameName();
+    settings_.PrepareDialog(name);
+    ApplyGameSettings();
+    SaveGame(name);
+}
+
+void MainWindowModel::LoadGameList(std::string_view name) {
+    if (!FillGameList(name)) {
+        CreateDefaultGame();
+        if (!FillGameList({})) {
+            // The default game could not be written: keep it in memory under
+            // its name rather than trying again without end.
+            CurrentGameName = kTextDefaultGameName();
+            CurrentGameFile = GameFileName(CurrentGameName);
+            settings_.GameSettings_.Title = CurrentGameName;
+            return;
+        }
+    }
+    FileListClick(false);
+}
+
+void MainWindowModel::FileListClick(bool byUser) {
+    if (FileList.Selected < 0 || FileList.Selected >= static_cast<int>(FileList.Items.size()))
+        return;
+    // The selection already shows the new entry; the game being left is saved.
+    if (byUser) SaveGame(CurrentGameName);
+    LoadGame(FileList.Items[FileList.Selected]);
+}
+
+void MainWindowModel::SetGameClick(bool addGame) {
+    const std::string previousName = CurrentGameName;
+    SaveGame(CurrentGameName);
+    if (addGame) {
+        // A new game lives in the temporary file ".gmp" until it is named.
+        CurrentGameName.clear();
+        CurrentGameFile = GameFileName(CurrentGameName);
+    }
+    settings_.PrepareDialog(CurrentGameName);
+    if (!dialogs_.ShowSettingsDialog()) {
+        if (addGame) platform_.DeleteFile(CurrentGameFile);
+        // Reloading also undoes what the dialog changed in the record.
+        LoadGame(previousName);
+        return;
+    }
+    ApplyGameSettings();
+    SaveGame(CurrentGameName);
+    if (settings_.GameSettings_.Title != CurrentGameName) RenameGame(addGame, previousName);
+}
+
+void MainWindowModel::RenameGame(bool addGame, const std::string& previousName) {
+    const std::string title = settings_.GameSettings_.Title;
+    if (IsValidGameName(title) && platform_.CopyFile(CurrentGameFile, GameFileName(title))) {
+        if (addGame) {
+            for (int row = 1; row <= kLastAssignmentRow; ++row) Grid.ClearRow(row);
+        }
+        platform_.DeleteFile(CurrentGameFile);
+        SaveGame(title);
+        LoadGameList(title);
+        return;
+    }
+    platform_.ShowMessage(WindowId::Main, kTextRenameFailed(), kTextError(), MessageButtons::Ok);
+    if (addGame) {
+        // Nothing of the unnamed game is left behind: back to the game before it.
+        platform_.DeleteFile(CurrentGameFile);
+        LoadGame(previousName);
+    } else {
+        settings_.GameSettings_.Title = CurrentGameName;
+        SaveGame(CurrentGameName);
+    }
+}
+
+void MainWindowModel::CopyGameClick() {
+    nameDialog_.Edit1 = kTextCopyNamePrefix() + CurrentGameName;
+    if (!dialogs_.ShowNameDialog()) return;
+    const std::string name = nameDialog_.Edit1;
+    // The dialog accepts only valid names; checked again since a copy must
+    // never write outside the current folder.
+    if (!IsValidGameName(name)) return;
+    const std::string target = GameFileName(name);
+    // A copy onto its own file would change nothing, and a backend could
+    // empty the file it copies from.
+    if (target != CurrentGameFile) platform_.CopyFile(CurrentGameFile, target);
+    LoadGameList(name);
+}
+
+void MainWindowModel::DelGameClick() {
+    const std::string question = CurrentGameName + kTextDeleteQuestion();
+    if (platform_.ShowMessage(WindowId::Main, question, kTextDeleteCaption(),
+                              MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return;
+    if (IsValidGameName(CurrentGameName)) platform_.DeleteFile(CurrentGameFile);
+    LoadGameList({});
+}
+
+void MainWindowModel::FormClose() {
+    SaveGame(CurrentGameName);
+    const bool selected =
+        FileList.Selected >= 0 && FileList.Selected < static_cast<int>(FileList.Items.size());
+    WriteLastGameName(platform_, selected ? FileList.Items[FileList.Selected] : CurrentGameName);
+    pads_.ReleaseAllKeys();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,340 @@
+// The game list and the commands that add, edit, copy and delete games.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+
+namespace kelvaro::testing {
+namespace {
+
+using Items = std::vector<std::string>;
+
+class CommandsTest : public MainWindowTest {
+protected:
+    // Saves a game of that name whose comment is its name, then lists and
+    // loads the games with `name` selected.
+    void MakeGames(std::initializer_list<const char*> names, const char* selected) {
+        for (const char* name : names) {
+            ApplyGame(2, 3);
+            settings.GameSettings_.Comment = name;
+            model.SaveGame(name);
+        }
+        model.LoadGameList(selected);
+    }
+
+    // The comment a game file holds, as a loaded game shows it.
+    std::string SavedComment(const std::string& name) {
+        Program other(fake);
+        other.model.LoadGame(name);
+        return other.settings.GameSettings_.Comment;
+    }
+
+    bool Exists(const std::string& file) { return fake.FileExists(file); }
+
+    // The name dialog as the user drives it: types a name and presses OK.
+    void NameDialogTypes(std::string name) {
+        dialogs.nameScript = [this, name] {
+            EXPECT_EQ(nameDialog.Edit1, Cp932("コピー ") + model.CurrentGameName);
+            nameDialog.Edit1 = name;
+            return nameDialog.Button1Click() == DialogEnd::Ok;
+        };
+    }
+
+    const std::string defaultName = Cp932("新規ゲーム");
+};
+
+TEST_F(CommandsTest, AnEmptyFolderGetsTheDefaultGame) {
+    bool done = false;
+    model.StartupIdle(done);
+    EXPECT_TRUE(Exists(defaultName + ".gmp"));
+    EXPECT_EQ(model.FileList.Items, Items{defaultName});
+    EXPECT_EQ(model.FileList.Selected, 0);
+    EXPECT_EQ(model.CurrentGameName, defaultName);
+    EXPECT_EQ(model.PlayerCount, 2);
+    EXPECT_EQ(model.ButtonCount, 6);
+    EXPECT_EQ(model.Grid.Cell(0, 2), Cp932("←"));
+}
+
+TEST_F(CommandsTest, ADefaultGameThatCannotBeWrittenStaysInMemory) {
+    fake.failWrites = true;
+    model.LoadGameList("");
+    EXPECT_TRUE(model.FileList.Items.empty());
+    EXPECT_EQ(model.FileList.Selected, -1);
+    EXPECT_EQ(model.CurrentGameName, defaultName);
+    EXPECT_EQ(model.PlayerCount, 2);
+
+    // Closing then saves it, and remembers it though nothing is selected.
+    fake.failWrites = false;
+    model.FormClose();
+    EXPECT_TRUE(Exists(defaultName + ".gmp"));
+    EXPECT_EQ(ReadWholeFile("config.dat"), defaultName);
+}
+
+TEST_F(CommandsTest, TheListShowsNamesUpToTheLastDotAndSelectsByName) {
+    MakeGames({"a.b", "c"}, "c");
+    EXPECT_EQ(model.FileList.Items, (Items{"a.b", "c"}));
+    EXPECT_EQ(model.FileList.Selected, 1);
+    EXPECT_EQ(model.CurrentGameName, "c");
+    EXPECT_EQ(model.CurrentGameFile, "c.gmp");
+
+    model.LoadGameList("no such game");
+    EXPECT_EQ(model.FileList.Selected, 0);
+    EXPECT_EQ(model.CurrentGameName, "a.b");
+    EXPECT_EQ(settings.GameSettings_.Comment, "a.b\r\n");
+}
+
+TEST_F(CommandsTest, SelectingByHandSavesTheGameBeingLeft) {
+    MakeGames({"alpha", "beta"}, "alpha");
+    settings.GameSettings_.Comment = "edited";
+    model.FileList.Selected = 1;
+    model.FileListClick(true);
+    EXPECT_EQ(model.CurrentGameName, "beta");
+    EXPECT_EQ(SavedComment("alpha"), "edited\r\n");
+}
+
+TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
+    MakeGames({"alpha"}, "alpha");
+    dialogs.settingsScript = [this] {
+        EXPECT_EQ(model.CurrentGameFile, ".gmp");
+        EXPECT_EQ(settings.GameSettings_.Comment, "");  // a new game's record
+        settings.GameSettings_.Comment = "typed in the dialog";
+        return false;
+    };
+    model.SetGameClick(true);
+    EXPECT_EQ(dialogs.settingsShown, 1);
+    EXPECT_FALSE(Exists(".gmp"));
+    EXPECT_EQ(model.CurrentGameName, "alpha");
+    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+}
+
+TEST_F(CommandsTest, AddingThenConfirmingListsTheNewGameWithAnEmptyAssignment) {
+    MakeGames({"alpha"}, "alpha");
+    model.Grid.SetCell(1, 1, "1P");
+    model.Grid.SetCell(1, 2, "PAD 0-0");
+    dialogs.settingsScript = [this] {
+        settings.GameSettings_.Title = "new";
+        settings.GameSettings_.Players = 3;
+        settings.GameSettings_.Keys.SetCell(0, 1, "Jump");
+        return settings.OKClick() == DialogEnd::Ok;
+    };
+    model.SetGameClick(true);
+
+    EXPECT_FALSE(Exists(".gmp"));
+    EXPECT_TRUE(Exists("alpha.gmp"));
+    EXPECT_EQ(model.FileList.Items, (Items{"alpha", "new"}));
+    EXPECT_EQ(model.FileList.Selected, 1);
+    EXPECT_EQ(model.CurrentGameName, "new");
+    EXPECT_EQ(model.PlayerCount, 3);
+    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(model.Grid.Cell(0, 2), "Jump");
+    EXPECT_EQ(model.Grid.Cell(1, 1), "");
+    EXPECT_EQ(model.Grid.Cell(1, 2), "");
+}
+
+TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
+    MakeGames({"alpha"}, "alpha");
+    dialogs.settingsScript = [this] {
+        settings.GameSettings_.Title = "new";
+        settings.GameSettings_.Comment = "new comment";
+        fake.failWrites = true;  // e.g. the disk is full
+        return true;
+    };
+    model.SetGameClick(true);
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].owner, WindowId::Main);
+    EXPECT_EQ(fake.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
+    EXPECT_EQ(fake.messages[0].caption, Cp932("エラー"));
+    EXPECT_FALSE(Exists(".gmp"));
+    EXPECT_FALSE(Exists("new.gmp"));
+    EXPECT_EQ(model.CurrentGameName, "alpha");
+    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+}
+
+TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) {
+    MakeGames({"alpha"}, "alpha");
+    const uint64_t listRevision = model.FileList.Revision;
+    dialogs.settingsScript = [this] {
+        settings.GameSettings_.Title = "../outside";
+        settings.GameSettings_.Comment = "new comment";
+        return true;
+    };
+    model.SetGameClick(false);
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
+    EXPECT_FALSE(Exists("../outside.gmp"));
+    EXPECT_EQ(settings.GameSettings_.Title, "alpha");
+    EXPECT_EQ(model.CurrentGameName, "alpha");
+    EXPECT_EQ(SavedComment("alpha"), "new comment\r\n");
+    EXPECT_EQ(model.FileList.Revision, listRevision);
+}
+
+TEST_F(CommandsTest, RenamingOntoAnotherGameReplacesItAfterAsking) {
+    MakeGames({"alpha", "beta"}, "alpha");
+    fake.messageAnswers = {MessageAnswer::Ok};
+    dialogs.settingsScript = [this] {
+        settings.GameSettings_.Title = "beta";
+        return settings.OKClick() == DialogEnd::Ok;
+    };
+    model.SetGameClick(false);
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].caption, Cp932("上書き確認"));
+    EXPECT_FALSE(Exists("alpha.gmp"));
+    EXPECT_EQ(model.FileList.Items, Items{"beta"});
+    EXPECT_EQ(model.CurrentGameName, "beta");
+    EXPECT_EQ(SavedComment("beta"), "alpha\r\n");
+}
+
+TEST_F(CommandsTest, ConfirmingWithTheSameNameSavesWithoutRelisting) {
+    MakeGames({"alpha"}, "alpha");
+    const uint64_t listRevision = model.FileList.Revision;
+    dialogs.settingsScript = [this] {
+        settings.GameSettings_.Comment = "changed";
+        return settings.OKClick() == DialogEnd::Ok;
+    };
+    model.SetGameClick(false);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(model.FileList.Revision, listRevision);
+    EXPECT_EQ(SavedComment("alpha"), "changed\r\n");
+    EXPECT_EQ(model.CommentLabel, "changed");
+}
+
+TEST_F(CommandsTest, DeletingAsksFirst) {
+    MakeGames({"alpha", "beta"}, "beta");
+    fake.messageAnswers = {MessageAnswer::Cancel};
+    model.DelGameClick();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].owner, WindowId::Main);
+    EXPECT_EQ(fake.messages[0].text, "beta" + Cp932(" を削除します。よろしいですか？"));
+    EXPECT_EQ(fake.messages[0].caption, Cp932("削除確認"));
+    EXPECT_EQ(fake.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_TRUE(Exists("beta.gmp"));
+    EXPECT_EQ(model.CurrentGameName, "beta");
+
+    model.DelGameClick();
+    EXPECT_FALSE(Exists("beta.gmp"));
+    EXPECT_EQ(model.FileList.Items, Items{"alpha"});
+    EXPECT_EQ(model.CurrentGameName, "alpha");
+}
+
+TEST_F(CommandsTest, DeletingTheOnlyGameMakesTheDefaultGameFromIt) {
+    MakeGames({"alpha"}, "alpha");
+    model.Grid.SetCell(2, 1, "1P");
+    model.DelGameClick();
+    EXPECT_FALSE(Exists("alpha.gmp"));
+    EXPECT_EQ(model.FileList.Items, Items{defaultName});
+    EXPECT_EQ(model.CurrentGameName, defaultName);
+    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+    EXPECT_EQ(model.Grid.Cell(2, 1), "1P");
+    EXPECT_EQ(model.PlayerTypes[0], 2);
+}
+
+TEST_F(CommandsTest, CopyingMakesASelectedCopyOfTheSavedGame) {
+    MakeGames({"alpha"}, "alpha");
+    settings.GameSettings_.Comment = "not saved";
+    NameDialogTypes("copy");
+    model.CopyGameClick();
+    EXPECT_EQ(dialogs.nameShown, 1);
+    EXPECT_EQ(model.FileList.Items, (Items{"alpha", "copy"}));
+    EXPECT_EQ(model.CurrentGameName, "copy");
+    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+    EXPECT_EQ(SavedComment("alpha"), "alpha\r\n");
+}
+
+TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
+    MakeGames({"alpha"}, "alpha");
+    const std::string before = ReadWholeFile("alpha.gmp");
+    settings.GameSettings_.Comment = "not saved";
+    fake.messageAnswers = {MessageAnswer::Ok};
+    NameDialogTypes("alpha");
+    model.CopyGameClick();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].caption, Cp932("上書き確認"));
+    EXPECT_EQ(fake.messages[0].owner, WindowId::Name);
+    EXPECT_EQ(ReadWholeFile("alpha.gmp"), before);
+    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+}
+
+TEST_F(CommandsTest, TheEmptyNameCopiesToAGameWithoutName) {
+    MakeGames({"alpha"}, "alpha");
+    NameDialogTypes("");
+    model.CopyGameClick();
+    EXPECT_TRUE(Exists(".gmp"));
+    EXPECT_EQ(model.FileList.Items, (Items{"", "alpha"}));
+    EXPECT_EQ(model.FileList.Selected, 0);
+    EXPECT_EQ(model.CurrentGameName, "");
+}
+
+TEST_F(CommandsTest, TheNameDialogStaysOpenOnARefusedName) {
+    MakeGames({"alpha", "beta"}, "alpha");
+    struct Case {
+        std::string name;
+        MessageAnswer overwrite;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"beta", MessageAnswer::Cancel, "上書き確認"},
+        {"a/b", MessageAnswer::Ok, "エラー"},
+        {"..", MessageAnswer::Ok, "エラー"},
+    };
+    for (const Case& c : cases) {
+        fake.messages.clear();
+        fake.messageAnswers = {c.overwrite};
+        nameDialog.Edit1 = c.name;
+        EXPECT_EQ(nameDialog.Button1Click(), DialogEnd::StayOpen) << c.name;
+        ASSERT_EQ(fake.messages.size(), 1u) << c.name;
+        EXPECT_EQ(fake.messages[0].owner, WindowId::Name);
+        EXPECT_EQ(fake.messages[0].caption, Cp932(c.caption)) << c.name;
+    }
+    EXPECT_EQ(fake.messages[0].text,
+              Cp932("ゲーム名にファイル名として使えない文字が含まれています"));
+    EXPECT_EQ(nameDialog.Button2Click(), DialogEnd::Cancel);
+}
+
+TEST_F(CommandsTest, ACopyNeverWritesOutsideTheFolder) {
+    MakeGames({"alpha"}, "alpha");
+    dialogs.nameScript = [this] {
+        nameDialog.Edit1 = "../outside";
+        return true;
+    };
+    model.CopyGameClick();
+    EXPECT_FALSE(Exists("../outside.gmp"));
+    EXPECT_EQ(model.FileList.Items, Items{"alpha"});
+}
+
+TEST_F(CommandsTest, CancellingTheNameDialogCopiesNothing) {
+    MakeGames({"alpha"}, "alpha");
+    model.CopyGameClick();
+    EXPECT_EQ(dialogs.nameShown, 1);
+    EXPECT_EQ(fake.ListGameFiles(), Items{"alpha.gmp"});
+}
+
+TEST_F(CommandsTest, ClosingSavesRemembersTheSelectionAndReleasesHeldKeys) {
+    MakeGames({"alpha", "beta"}, "beta");
+    model.Grid.SetCell(1, 1, "1P");
+    model.Grid.SetCell(1, 2, "PAD 0-0");
+    SetKey(1, 0, "Z");
+    model.RebuildMapping();
+    SetInput(0, 4, true);
+    bool done = false;
+    model.PollIdle(done);
+    ASSERT_EQ(fake.AllEvents().size(), 1u);
+
+    model.FormClose();
+    EXPECT_EQ(ReadWholeFile("config.dat"), "beta");
+    Program reopened(fake);
+    reopened.model.LoadGame("beta");
+    EXPECT_EQ(reopened.model.Grid.Cell(1, 2), "PAD 0-0");
+    const std::vector<KeyEvent> events = fake.AllEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].virtualKey, 'Z');
+    EXPECT_EQ(events[1].flags, kKeyEventKeyUp);
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

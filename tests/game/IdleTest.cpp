@@ -1,0 +1,131 @@
+// The idle turns: the first one loads the game list, every later one outputs,
+// pauses or edits.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "MainWindowFixture.h"
+
+namespace kelvaro::testing {
+namespace {
+
+constexpr int kF2 = 0x71;
+
+struct TurnCase {
+    const char* name;
+    WindowId active;
+    const char* filter;
+    const char* title;
+    int currentRow;
+    bool polled;    // pads were read
+    bool sent;      // a batch went to the platform
+    bool captured;  // the press landed in the current cell
+    bool switched;  // the held switch key took effect
+};
+
+class PollIdleTest : public MainWindowTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(PollIdleTest, EndsInOneOfThreeWays) {
+    const TurnCase& c = GetParam();
+    ApplyGame(1, 2);
+    model.Grid.SetCell(1, 1, "1P");
+    model.Grid.SetCell(1, 2, "PAD 0-0");
+    SetKey(1, 0, "Z");
+    model.RebuildMapping();
+    model.Grid.SetCurrentCell(3, c.currentRow);
+    settings.GameSettings_.Class = c.filter;
+    fake.foregroundTitle = c.title;
+    fake.activeWindow = c.active;
+    SetInput(0, 4, true);
+    fake.SetKeyDown(kF2, true);
+
+    bool done = true;
+    model.PollIdle(done);
+
+    EXPECT_FALSE(done);
+    EXPECT_EQ(fake.pollsBegun > 0, c.polled);
+    EXPECT_EQ(!fake.batches.empty(), c.sent);
+    EXPECT_EQ(model.Grid.Cell(3, c.currentRow) == "PAD 0-0", c.captured);
+    EXPECT_EQ(model.PlayerTypes[0] == 2, c.switched);
+}
+
+const TurnCase kTurnCases[] = {
+    {"OutputWithNoFilter", WindowId::None, "", "Anything", 2, true, true, false, true},
+    {"OutputToTheSettingsDialog", WindowId::Settings, "", "", 2, true, true, false, true},
+    {"OutputWhenTheTitleMatches", WindowId::None, "Game", "Game", 2, true, true, false, true},
+    {"PausedOnLetterCase", WindowId::None, "Game", "game", 2, false, false, false, false},
+    {"PausedOnATrailingSpace", WindowId::None, "Game", "Game ", 2, false, false, false, false},
+    {"EditCapturesOnAButtonRow", WindowId::Main, "Game", "", 2, true, false, true, true},
+    {"EditOnTheStatusRowOnlySwitches", WindowId::Main, "", "", 1, false, false, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PollIdleTest, ::testing::ValuesIn(kTurnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
+    ApplyGame(1, 1);
+    model.Grid.SetCell(1, 1, "1P");
+    model.Grid.SetCell(1, 2, "PAD 0-0");
+    SetKey(1, 0, "Z");
+    model.RebuildMapping();
+    fake.foregroundTitle = "Game";
+    settings.GameSettings_.Class = "Game";
+    bool done = false;
+
+    SetInput(0, 4, true);
+    model.PollIdle(done);
+    ASSERT_EQ(fake.AllEvents().size(), 1u);
+
+    // The filter is read on every turn: edited in the dialog, it pauses output.
+    settings.GameSettings_.Class = "Other";
+    SetInput(0, 4, false);
+    model.PollIdle(done);
+    model.PollIdle(done);
+    EXPECT_EQ(fake.AllEvents().size(), 1u);
+
+    settings.GameSettings_.Class.clear();
+    model.PollIdle(done);
+    const std::vector<KeyEvent> events = fake.AllEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].virtualKey, 'Z');
+    EXPECT_EQ(events[1].flags, kKeyEventKeyUp);
+}
+
+TEST_F(MainWindowTest, ATitleLongerThanTheBufferIsComparedAsFarAsItFits) {
+    ApplyGame(1, 1);
+    fake.foregroundTitle = std::string(1500, 't');
+    settings.GameSettings_.Class = std::string(1023, 't');
+    bool done = false;
+    model.PollIdle(done);
+    EXPECT_EQ(fake.batches.size(), 1u);
+}
+
+// The first idle turn reads "config.dat" and loads the game it names.
+TEST_F(MainWindowTest, StartupLoadsTheGameConfigNames) {
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {std::nullopt, "alpha"}, {"beta", "beta"},
+        {"beta\n", "alpha"},  // the line end stays part of the name
+        {"", "alpha"},           {"gamma", "alpha"},
+    };
+    for (const char* name : {"alpha", "beta"}) {
+        ApplyGame(2, 6);
+        settings.GameSettings_.Comment = name;
+        model.SaveGame(name);
+    }
+    for (const auto& [config, selected] : cases) {
+        std::remove("config.dat");
+        if (config) WriteWholeFile("config.dat", *config);
+        Program fresh(fake);
+        bool done = false;
+        fresh.model.StartupIdle(done);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(fresh.model.CurrentGameName, selected) << config.value_or("(none)");
+        EXPECT_EQ(fresh.settings.GameSettings_.Comment, std::string(selected) + "\r\n");
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

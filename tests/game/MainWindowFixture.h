@@ -1,0 +1,116 @@
+#pragma once
+
+// The main window's rules wired as the program wires them, on the fake
+// backend in a fresh temporary folder, with a dialog host whose dialogs run a
+// script given by the test.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Cp932.h"
+#include "engine/KeyNames.h"
+#include "engine/PadEngine.h"
+#include "fakes/FakePlatform.h"
+#include "game/DialogHost.h"
+#include "game/MainWindowModel.h"
+#include "game/NameDialogModel.h"
+#include "game/SettingsDialogModel.h"
+
+namespace kelvaro::testing {
+
+// Each dialog runs its script, which plays the user and answers whether the
+// dialog ended with OK; without a script the user cancels.
+class ScriptedDialogs : public DialogHost {
+public:
+    std::function<bool()> settingsScript;
+    std::function<bool()> nameScript;
+    int settingsShown = 0;
+    int nameShown = 0;
+
+    bool ShowSettingsDialog() override {
+        ++settingsShown;
+        return settingsScript ? settingsScript() : false;
+    }
+    bool ShowNameDialog() override {
+        ++nameShown;
+        return nameScript ? nameScript() : false;
+    }
+};
+
+// Moves one input of a fake pad; a stick input moves its whole axis.
+inline void SetPadInput(FakePlatform& fake, int pad, int input, bool on) {
+    PadReading& reading = fake.pads[pad];
+    constexpr uint32_t kCentre = 0x8000;
+    switch (input) {
+        case kInputLeft:
+            reading.x = on ? 0 : kCentre;
+            break;
+        case kInputUp:
+            reading.y = on ? 0 : kCentre;
+            break;
+        case kInputRight:
+            reading.x = on ? 0xFFFF : kCentre;
+            break;
+        case kInputDown:
+            reading.y = on ? 0xFFFF : kCentre;
+            break;
+        default:
+            fake.SetButton(pad, input - kInputFirstButton, on);
+    }
+}
+
+// One program instance: the objects live in the order the program creates them.
+struct Program {
+    explicit Program(FakePlatform& fake) : platform(fake) {
+        model.FormCreate();
+        settings.FormCreate();
+    }
+
+    FakePlatform& platform;
+    KeyNames keyNames{platform};
+    PadEngine pads{platform, keyNames};
+    SettingsDialogModel settings{platform, keyNames};
+    NameDialogModel nameDialog{platform, settings};
+    ScriptedDialogs dialogs;
+    MainWindowModel model{platform, pads, settings, nameDialog, dialogs};
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        for (int pad = 0; pad < kPadCount; ++pad) fake.ConnectPad(pad);
+    }
+
+    // Applies a game of this shape with every status cell and assignment empty.
+    void ApplyGame(int players, int buttons, int setType = 0) {
+        settings.GameSettings_.Players = players;
+        settings.GameSettings_.Buttons = buttons;
+        settings.GameSettings_.SetType = setType;
+        model.ApplyGameSettings();
+    }
+
+    // Player 1..5's key for button 0..19.
+    void SetKey(int player, int button, std::string_view text) {
+        settings.GameSettings_.Keys.SetCell(player, button + 1, text);
+    }
+
+    uint16_t MappedKey(int pad, int input) const { return program.pads.Pad(pad).KeyCode[input]; }
+
+    void SetInput(int pad, int input, bool on) { SetPadInput(fake, pad, input, on); }
+
+    std::string StatusCell(int type) const { return model.Grid.Cell(type, 1); }
+
+    TempDir dir;
+    FakePlatform fake;
+    Program program{fake};
+    MainWindowModel& model = program.model;
+    SettingsDialogModel& settings = program.settings;
+    NameDialogModel& nameDialog = program.nameDialog;
+    ScriptedDialogs& dialogs = program.dialogs;
+    PadEngine& pads = program.pads;
+};
+
+}  // namespace kelvaro::testing

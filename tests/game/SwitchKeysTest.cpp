@@ -1,0 +1,141 @@
+// The switch keys: held modifiers pick the player, switch keys the type.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+
+namespace kelvaro::testing {
+namespace {
+
+constexpr int kF1 = 0x70, kF2 = 0x71, kF3 = 0x72, kF4 = 0x73, kF6 = 0x75, kF10 = 0x79;
+constexpr int kAlt = 0x12, kLShift = 0xA0, kRShift = 0xA1, kLWin = 0x5B, kLCtrl = 0xA2,
+              kRCtrl = 0xA3;
+constexpr int kNumpad0 = 0x60, kNumpad2 = 0x62;
+
+struct SwitchCase {
+    const char* name;
+    int players;
+    int setType;
+    std::array<int, 5> typesBefore;
+    std::vector<int> held;
+    std::array<int, 5> typesAfter;
+};
+
+class SwitchKeysTest : public MainWindowTest, public ::testing::WithParamInterface<SwitchCase> {
+protected:
+    // The status row as CheckSwitchKeys writes it, so a rebuild reads it back.
+    void GiveTypes(const std::array<int, 5>& types) {
+        std::copy(types.begin(), types.end(), model.PlayerTypes);
+        model.CheckSwitchKeys(true);
+    }
+};
+
+TEST_P(SwitchKeysTest, HeldKeysGiveTypes) {
+    const SwitchCase& c = GetParam();
+    ApplyGame(c.players, 2, c.setType);
+    GiveTypes(c.typesBefore);
+    for (int key : c.held) fake.SetKeyDown(key, true);
+    model.CheckSwitchKeys(false);
+    EXPECT_EQ(std::vector<int>(model.PlayerTypes, model.PlayerTypes + 5),
+              std::vector<int>(c.typesAfter.begin(), c.typesAfter.end()));
+}
+
+const SwitchCase kSwitchCases[] = {
+    {"NothingHeldMeansThePlayer1", 3, 0, {}, {kF2}, {2, 0, 0, 0, 0}},
+    {"LeftShiftMeansPlayer2", 3, 0, {}, {kLShift, kF4}, {0, 4, 0, 0, 0}},
+    {"RightShiftMeansPlayer3", 3, 0, {}, {kRShift, kF1}, {0, 0, 1, 0, 0}},
+    {"LeftWindowsMeansPlayer4", 5, 0, {}, {kLWin, kF4}, {0, 0, 0, 4, 0}},
+    {"LeftCtrlMeansPlayer5", 5, 0, {}, {kLCtrl, kF1}, {0, 0, 0, 0, 1}},
+    {"RightCtrlMeansTheLastPlayer", 5, 0, {}, {kRCtrl, kF1}, {0, 0, 0, 0, 1}},
+    {"PlayersBeyondTheCountMeanTheLast", 2, 0, {}, {kRShift, kF3}, {0, 3, 0, 0, 0}},
+    {"LeftCtrlWithTwoPlayers", 2, 0, {}, {kLCtrl, kF3}, {0, 3, 0, 0, 0}},
+    {"RightCtrlWithTwoPlayers", 2, 0, {}, {kRCtrl, kF3}, {0, 3, 0, 0, 0}},
+    {"TheFirstHeldModifierWins", 5, 0, {}, {kLCtrl, kRShift, kF2}, {0, 0, 2, 0, 0}},
+    {"AltStopsEverything", 3, 0, {1, 1, 1}, {kAlt, kLShift, kF2, kF10}, {1, 1, 1, 0, 0}},
+    {"TheLowestSwitchKeyWins", 2, 0, {}, {kF3, kF1}, {1, 0, 0, 0, 0}},
+    {"F6AndAboveGiveNoType", 2, 0, {1, 2}, {kF6}, {1, 2, 0, 0, 0}},
+    {"F10TakesEveryTypeAway", 3, 0, {1, 2, 3}, {kF10}, {0, 0, 0, 0, 0}},
+    {"F10ThenTheSwitchKeyInTheSameTurn", 3, 0, {1, 2, 3}, {kF10, kF2}, {2, 0, 0, 0, 0}},
+    {"DigitModeUsesDigitKeys", 2, 1, {}, {'3'}, {3, 0, 0, 0, 0}},
+    {"DigitModeIgnoresFKeys", 2, 1, {}, {kF3}, {0, 0, 0, 0, 0}},
+    {"DigitModeResetsWithDigit0", 2, 1, {4, 5}, {'0'}, {0, 0, 0, 0, 0}},
+    {"NumpadMode", 2, 2, {1, 1}, {kLShift, kNumpad2}, {1, 2, 0, 0, 0}},
+    {"NumpadModeResetsWithNumpad0", 2, 2, {1, 1}, {kNumpad0}, {0, 0, 0, 0, 0}},
+    {"NoSelectionMeansNumpadMode", 2, -1, {}, {kNumpad2}, {2, 0, 0, 0, 0}},
+    {"AnyOtherKindMeansNumpadMode", 2, 7, {}, {kF2, kNumpad2}, {2, 0, 0, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SwitchKeysTest, ::testing::ValuesIn(kSwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SwitchKeysTest, RewritesTheStatusRowAndRebuilds) {
+    ApplyGame(3, 1);
+    model.Grid.SetCell(2, 2, "PAD 0-0");
+    SetKey(1, 0, "Z");
+    GiveTypes({1, 1, 2});
+    EXPECT_EQ(StatusCell(1), "1P&2P");
+    EXPECT_EQ(StatusCell(2), "3P");
+
+    fake.SetKeyDown(kF2, true);
+    model.CheckSwitchKeys(false);
+    EXPECT_EQ(StatusCell(1), "2P");
+    EXPECT_EQ(StatusCell(2), "1P&3P");
+    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(MappedKey(0, 4), 'Z');
+
+    fake.SetKeyDown(kF2, false);
+    fake.SetKeyDown(kF10, true);
+    model.CheckSwitchKeys(false);
+    for (int type = 1; type <= 9; ++type) EXPECT_EQ(StatusCell(type), "") << type;
+    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(MappedKey(0, 4), 0);
+}
+
+TEST_F(SwitchKeysTest, AHeldSwitchKeyRewritesOnlyOnceButAHeldResetEveryTurn) {
+    ApplyGame(2, 1);
+    fake.SetKeyDown(kF2, true);
+    model.CheckSwitchKeys(false);
+    uint64_t revision = model.Grid.Revision();
+    model.CheckSwitchKeys(false);
+    model.CheckSwitchKeys(false);
+    EXPECT_EQ(model.Grid.Revision(), revision);
+
+    fake.SetKeyDown(kF2, false);
+    fake.SetKeyDown(kF10, true);
+    model.CheckSwitchKeys(false);
+    revision = model.Grid.Revision();
+    model.CheckSwitchKeys(false);
+    EXPECT_GT(model.Grid.Revision(), revision);
+}
+
+TEST_F(SwitchKeysTest, WithoutAGameNothingChangesEvenWhenForced) {
+    model.Grid.SetCell(1, 1, "1P");
+    fake.SetKeyDown(kF2, true);
+    fake.SetKeyDown(kF10, true);
+    uint64_t revision = model.Grid.Revision();
+    model.CheckSwitchKeys(true);
+    EXPECT_EQ(model.Grid.Revision(), revision);
+    EXPECT_EQ(std::vector<int>(model.PlayerTypes, model.PlayerTypes + 5), std::vector<int>(5, 0));
+}
+
+TEST_F(SwitchKeysTest, TheModeIsReadLiveFromTheRecord) {
+    ApplyGame(2, 1, 0);
+    settings.GameSettings_.SetType = 2;  // changed in the open dialog, not applied
+    fake.SetKeyDown(kF3, true);
+    fake.SetKeyDown(0x63, true);  // numpad 3
+    model.CheckSwitchKeys(false);
+    EXPECT_EQ(model.PlayerTypes[0], 3);
+    EXPECT_EQ(model.SwitchKeyType, 0);
+    fake.SetKeyDown(kF3, false);
+    fake.SetKeyDown(0x63, false);
+    fake.SetKeyDown(kF1, true);
+    model.CheckSwitchKeys(false);
+    EXPECT_EQ(model.PlayerTypes[0], 3);  // F1 does nothing in the numpad mode
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
