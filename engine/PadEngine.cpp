@@ -129,7 +129,7 @@ void PadEngine::QueuePadChanges(PadState& record) {
             // The key that went down earlier no longer matches what the game
             // should see: the pad is off, the mapping moved, or the release
             // was read elsewhere (or missed before a new press).
-            const bool stale = record.Enabled == 0 || !(held == mapped) || !down || changed;
+            const bool stale = record.Enabled == 0 || held != mapped || !down || changed;
             const bool ownRelease = changed && !down && held == mapped;
             if (stale && !ownRelease) QueueOwedKeyUp(record, input);
         }
