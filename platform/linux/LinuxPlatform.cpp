@@ -1,0 +1,52 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include "platform/linux/ScanCodes.h"
+
+namespace kelvaro {
+
+LinuxPlatform::LinuxPlatform(const char* displayName)
+    : display_(displayName), keys_(display_), windows_(display_) {}
+
+void LinuxPlatform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
+    pads_.Capabilities(joyId, out);
+}
+
+int LinuxPlatform::ReadPad(int joyId, PadReading& out) { return pads_.Read(joyId, out); }
+
+void LinuxPlatform::BeginPadPoll() { pads_.Update(); }
+
+uint16_t LinuxPlatform::ScanCodeOf(uint16_t virtualKey) {
+    return linux_backend::ScanCodeOfVirtualKey(virtualKey);
+}
+
+void LinuxPlatform::SendKeyEvents(const KeyEvent* events, int count) { keys_.Send(events, count); }
+
+uint8_t LinuxPlatform::KeyState(int virtualKey) { return keys_.State(virtualKey); }
+
+int LinuxPlatform::AsyncLeftModifierState(int virtualKey) {
+    return (keys_.State(virtualKey) & kKeyDownBit) ? 1 : 0;
+}
+
+size_t LinuxPlatform::ForegroundWindowTitle(char* buffer, size_t size) {
+    return windows_.ForegroundTitle(buffer, size);
+}
+
+std::vector<std::string> LinuxPlatform::ListGameFiles() { return files_.ListGameFiles(); }
+
+bool LinuxPlatform::ReadFile(const std::string& name, size_t maxBytes, std::string& contents) {
+    return files_.ReadFile(name, maxBytes, contents);
+}
+
+bool LinuxPlatform::WriteFile(const std::string& name, const std::string& contents) {
+    return files_.WriteFile(name, contents);
+}
+
+bool LinuxPlatform::CopyFile(const std::string& from, const std::string& to) {
+    return files_.CopyFile(from, to);
+}
+
+bool LinuxPlatform::DeleteFile(const std::string& name) { return files_.DeleteFile(name); }
+
+bool LinuxPlatform::FileExists(const std::string& name) { return files_.FileExists(name); }
+
+}  // namespace kelvaro

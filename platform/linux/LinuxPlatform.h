@@ -1,0 +1,50 @@
+#pragma once
+
+// The Linux backend of the platform seam: SDL2 pads, XTest key events, key
+// state and window titles from the X server, POSIX files. The two operations
+// that belong to the window framework (ActiveWindow, ShowMessage) are left to
+// the program's subclass. Without an X server everything still works: key
+// events are dropped, every key is up and the foreground title is empty.
+
+#include "platform/Platform.h"
+#include "platform/linux/PosixFiles.h"
+#include "platform/linux/SdlPads.h"
+#include "platform/linux/X11Display.h"
+#include "platform/linux/X11Keys.h"
+#include "platform/linux/X11Windows.h"
+
+namespace kelvaro {
+
+class LinuxPlatform : public Platform {
+public:
+    // displayName nullptr = the X server named by $DISPLAY.
+    explicit LinuxPlatform(const char* displayName = nullptr);
+
+    bool HasDisplay() const { return display_.Get() != nullptr; }
+
+    void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
+    int ReadPad(int joyId, PadReading& out) override;
+    void BeginPadPoll() override;
+    uint16_t ScanCodeOf(uint16_t virtualKey) override;
+    void SendKeyEvents(const KeyEvent* events, int count) override;
+    uint8_t KeyState(int virtualKey) override;
+    // The state of the left key now; X keeps no record of presses between
+    // two queries.
+    int AsyncLeftModifierState(int virtualKey) override;
+    size_t ForegroundWindowTitle(char* buffer, size_t size) override;
+    std::vector<std::string> ListGameFiles() override;
+    bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;
+    bool WriteFile(const std::string& name, const std::string& contents) override;
+    bool CopyFile(const std::string& from, const std::string& to) override;
+    bool DeleteFile(const std::string& name) override;
+    bool FileExists(const std::string& name) override;
+
+private:
+    linux_backend::X11Display display_;
+    linux_backend::X11Keys keys_;
+    linux_backend::X11Windows windows_;
+    linux_backend::SdlPads pads_;
+    linux_backend::PosixFiles files_;
+};
+
+}  // namespace kelvaro

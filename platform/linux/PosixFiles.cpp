@@ -1,0 +1,171 @@
+#include "platform/linux/PosixFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/Cp932.h"
+
+namespace kelvaro::linux_backend {
+namespace {
+
+constexpr std::string_view kGameExtension = ".gmp";
+
+bool DiskName(const std::string& cp932, std::string& utf8) {
+    if (cp932.empty() || !Cp932ToUtf8(cp932, utf8)) return false;
+    if (utf8 == "." || utf8 == "..") return false;
+    return utf8.find('/') == std::string::npos && utf8.find('\0') == std::string::npos;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int Get() const { return fd_; }
+    // Closes now, reporting what close says (a late write error shows here).
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// A regular file opened for reading; -1 for anything else, so a FIFO or a
+// device under a game file's name cannot block or flood the program.
+int OpenRegularFile(const std::string& utf8) {
+    int fd = open(utf8.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Reads up to `size` bytes; -1 on a read error.
+ssize_t ReadSome(int fd, char* buffer, size_t size) {
+    ssize_t n;
+    do {
+        n = read(fd, buffer, size);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+// Writes a new file through `fill` into a temporary file beside `utf8` and
+// renames it over `utf8` once it is safely on disk.
+template <typename Fill>
+bool ReplaceAtomically(const std::string& utf8, Fill fill) {
+    // Hidden, short whatever the target's length, and never listed as a game.
+    static std::atomic<unsigned> counter{0};
+    std::string temp = ".kelvaro-" + std::to_string(getpid()) + "-" +
+                       std::to_string(counter.fetch_add(1)) + ".tmp";
+    Fd fd(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.Get() < 0) return false;
+    bool ok = fill(fd.Get()) && fsync(fd.Get()) == 0;
+    ok = fd.Close() && ok;
+    if (!ok || rename(temp.c_str(), utf8.c_str()) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    Fd folder(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0) fsync(folder.Get());
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> PosixFiles::ListGameFiles() const {
+    std::vector<std::string> names;
+    DIR* dir = opendir(".");
+    if (!dir) return names;
+    std::string cp932;
+    while (dirent* entry = readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name.size() < kGameExtension.size() || !name.ends_with(kGameExtension)) continue;
+        struct stat st;
+        if (stat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (Utf8ToCp932(name, cp932)) names.push_back(cp932);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());  // char_traits<char> compares as unsigned bytes
+    return names;
+}
+
+bool PosixFiles::ReadFile(const std::string& name, size_t maxBytes, std::string& contents) const {
+    std::string utf8;
+    if (!DiskName(name, utf8)) return false;
+    Fd fd(OpenRegularFile(utf8));
+    if (fd.Get() < 0) return false;
+    contents.clear();
+    char buffer[8192];
+    while (contents.size() < maxBytes) {
+        ssize_t n = ReadSome(fd.Get(), buffer, std::min(sizeof buffer, maxBytes - contents.size()));
+        if (n < 0) return false;
+        if (n == 0) break;
+        contents.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool PosixFiles::WriteFile(const std::string& name, const std::string& contents) const {
+    std::string utf8;
+    if (!DiskName(name, utf8)) return false;
+    return ReplaceAtomically(
+        utf8, [&](int fd) { return WriteAll(fd, contents.data(), contents.size()); });
+}
+
+bool PosixFiles::CopyFile(const std::string& from, const std::string& to) const {
+    std::string fromUtf8, toUtf8;
+    if (!DiskName(from, fromUtf8) || !DiskName(to, toUtf8)) return false;
+    Fd source(OpenRegularFile(fromUtf8));
+    if (source.Get() < 0) return false;
+    return ReplaceAtomically(toUtf8, [&](int fd) {
+        char buffer[8192];
+        for (;;) {
+            ssize_t n = ReadSome(source.Get(), buffer, sizeof buffer);
+            if (n < 0) return false;
+            if (n == 0) return true;
+            if (!WriteAll(fd, buffer, static_cast<size_t>(n))) return false;
+        }
+    });
+}
+
+bool PosixFiles::DeleteFile(const std::string& name) const {
+    std::string utf8;
+    return DiskName(name, utf8) && unlink(utf8.c_str()) == 0;
+}
+
+bool PosixFiles::FileExists(const std::string& name) const {
+    std::string utf8;
+    struct stat st;
+    return DiskName(name, utf8) && stat(utf8.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace kelvaro::linux_backend

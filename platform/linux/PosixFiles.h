@@ -1,0 +1,30 @@
+#pragma once
+
+// Files in the current directory. Names are CP932 in the program and UTF-8 on
+// disk; a name that does not convert, names a folder ("." or "..") or holds a
+// '/' or a zero byte is refused, so no operation leaves the current directory.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kelvaro::linux_backend {
+
+class PosixFiles {
+public:
+    // Regular files named "*.gmp" (lower-case extension), sorted by their
+    // CP932 name bytes; names that do not convert are left out.
+    std::vector<std::string> ListGameFiles() const;
+    // At most maxBytes of a regular file; false when it cannot be read.
+    bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) const;
+    // Both replace the target atomically: a temporary file in the same folder,
+    // synced to disk, then renamed over it. On failure the target is untouched
+    // and the temporary file removed.
+    bool WriteFile(const std::string& name, const std::string& contents) const;
+    bool CopyFile(const std::string& from, const std::string& to) const;
+    bool DeleteFile(const std::string& name) const;
+    // True for anything of that name but a folder.
+    bool FileExists(const std::string& name) const;
+};
+
+}  // namespace kelvaro::linux_backend

@@ -1,0 +1,86 @@
+#include "platform/linux/ScanCodes.h"
+
+#include <array>
+
+namespace kelvaro::linux_backend {
+namespace {
+
+constexpr auto kScanCodes = [] {
+    std::array<uint8_t, 256> codes{};
+    auto set = [&](int vk, int code) { codes[vk] = static_cast<uint8_t>(code); };
+    set(0x08, 0x0E);  // BackSpace
+    set(0x09, 0x0F);  // Tab
+    set(0x0C, 0x4C);  // Clear (numpad 5 without NumLock)
+    set(0x0D, 0x1C);  // Enter
+    set(0x10, 0x2A);  // Shift
+    set(0x11, 0x1D);  // Control
+    set(0x12, 0x38);  // Alt
+    set(0x14, 0x3A);  // CapsLock
+    set(0x1B, 0x01);  // Esc
+    set(0x20, 0x39);  // Space
+    set(0x21, 0x49);  // PageUp
+    set(0x22, 0x51);  // PageDown
+    set(0x23, 0x4F);  // End
+    set(0x24, 0x47);  // Home
+    set(0x25, 0x4B);  // Left
+    set(0x26, 0x48);  // Up
+    set(0x27, 0x4D);  // Right
+    set(0x28, 0x50);  // Down
+    set(0x2C, 0x54);  // PrintScreen
+    set(0x2D, 0x52);  // Insert
+    set(0x2E, 0x53);  // Delete
+    set('0', 0x0B);
+    for (int d = 1; d <= 9; ++d) set('0' + d, 0x01 + d);
+    constexpr uint8_t kLetters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                      0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                      0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+    for (int c = 0; c < 26; ++c) set('A' + c, kLetters[c]);
+    set(0x5B, 0x5B);  // left Windows key
+    set(0x5C, 0x5C);  // right Windows key
+    set(0x5D, 0x5D);  // Applications
+    constexpr uint8_t kNumpad[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+    for (int d = 0; d <= 9; ++d) set(0x60 + d, kNumpad[d]);
+
+    set(0x6A, 0x37);  // Numpad*
+    set(0x6B, 0x4E);  // Numpad+
+    set(0x6D, 0x4A);  // Numpad-
+    set(0x6E, 0x53);  // Numpad.
+    set(0x6F, 0x35);  // Numpad/
+    // F1..F10, F11, F12
+    for (int f = 0; f < 10; ++f) set(0x70 + f, 0x3B + f);
+    set(0x7A, 0x57);
+    set(0x7B, 0x58);
+    // F13..F23, F24
+    for (int f = 0; f < 11; ++f) set(0x7C + f, 0x64 + f);
+    set(0x87, 0x76);
+
+    set(0x90, 0x45);  // NumLock
+    set(0x91, 0x46);  // ScrollLock
+    set(0xA0, 0x2A);  // left Shift
+    set(0xA1, 0x36);  // right Shift
+    set(0xA2, 0x1D);  // left Control
+    set(0xA3, 0x1D);  // right Control
+    set(0xA4, 0x38);  // left Alt
+    set(0xA5, 0x38);  // right Alt
+    set(0xBA, 0x27);  // ;:
+    set(0xBB, 0x0D);  // =+
+    set(0xBC, 0x33);  // ,<
+    set(0xBD, 0x0C);  // -_
+    set(0xBE, 0x34);  // .>
+    set(0xBF, 0x35);  // /?
+    set(0xC0, 0x29);  // `~
+    set(0xDB, 0x1A);  // [{
+    set(0xDC, 0x2B);  // \|
+    set(0xDD, 0x1B);  // ]}
+    set(0xDE, 0x28);  // '"
+    set(0xE2, 0x56);  // the 102nd key
+    return codes;
+}();
+
+}  // namespace
+
+uint16_t ScanCodeOfVirtualKey(uint16_t virtualKey) {
+    return virtualKey < kScanCodes.size() ? kScanCodes[virtualKey] : 0;
+}
+
+}  // namespace kelvaro::linux_backend

@@ -1,0 +1,128 @@
+#include "platform/linux/SdlPads.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Cp932.h"
+#include "platform/linux/Cp932Prefix.h"
+
+namespace kelvaro::linux_backend {
+namespace {
+
+constexpr int kButtonCount = 26;
+
+std::string TextOrEmpty(const char* text) { return text ? text : ""; }
+
+bool SamePad(const std::string& a, const std::string& b) { return !a.empty() && a == b; }
+
+}  // namespace
+
+SdlPads::SdlPads() {
+    // The program's own SIGINT/SIGTERM handling must stay in force.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+    // Nobody reads SDL's event queue: keep joystick events out of it.
+    SDL_JoystickEventState(SDL_IGNORE);
+    ready_ = true;
+    Rescan();
+}
+
+SdlPads::~SdlPads() {
+    if (!ready_) return;
+    for (Slot& slot : slots_)
+        if (slot.joystick) SDL_JoystickClose(slot.joystick);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+void SdlPads::Update() {
+    if (!ready_) return;
+    SDL_JoystickUpdate();
+    bool changed = SDL_NumJoysticks() != deviceCount_;
+    for (Slot& slot : slots_) {
+        if (!slot.joystick || SDL_JoystickGetAttached(slot.joystick)) continue;
+        SDL_JoystickClose(slot.joystick);
+        slot.joystick = nullptr;
+        slot.instance = -1;
+        changed = true;
+    }
+    if (changed) Rescan();
+}
+
+void SdlPads::Rescan() {
+    deviceCount_ = SDL_NumJoysticks();
+    for (int device = 0; device < deviceCount_; ++device) {
+        SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(device);
+        bool known = std::any_of(std::begin(slots_), std::end(slots_),
+                                 [&](const Slot& s) { return s.instance == instance; });
+        if (known) continue;
+        SDL_Joystick* joystick = SDL_JoystickOpen(device);
+        if (!joystick) continue;
+        Identity pad;
+        pad.serial = TextOrEmpty(SDL_JoystickGetSerial(joystick));
+        pad.path = TextOrEmpty(SDL_JoystickPath(joystick));
+        SDL_JoystickGUID guid = SDL_JoystickGetGUID(joystick);
+        std::memcpy(pad.model.data(), guid.data, pad.model.size());
+        int chosen = ChooseSlot(pad);
+        if (chosen < 0) {  // all sixteen slots taken: it waits for one to free
+            SDL_JoystickClose(joystick);
+            continue;
+        }
+        Slot& slot = slots_[chosen];
+        slot.joystick = joystick;
+        slot.instance = instance;
+        slot.remembered = true;
+        slot.identity = std::move(pad);
+    }
+}
+
+int SdlPads::ChooseSlot(const Identity& pad) const {
+    auto free = [&](int i) { return slots_[i].joystick == nullptr; };
+    auto remembers = [&](int i, auto same) {
+        return free(i) && slots_[i].remembered && same(slots_[i].identity);
+    };
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (remembers(i, [&](const Identity& old) {
+                return SamePad(old.serial, pad.serial) ||
+                       (SamePad(old.path, pad.path) && old.model == pad.model);
+            }))
+            return i;
+    }
+    for (int i = 0; i < kSlotCount; ++i)
+        if (remembers(i, [&](const Identity& old) { return old.model == pad.model; })) return i;
+    for (int i = 0; i < kSlotCount; ++i)
+        if (free(i)) return i;
+    return -1;
+}
+
+const SdlPads::Slot* SdlPads::Connected(int slot) const {
+    if (slot < 0 || slot >= kSlotCount || !slots_[slot].joystick) return nullptr;
+    return &slots_[slot];
+}
+
+int SdlPads::Read(int slot, PadReading& out) const {
+    const Slot* pad = Connected(slot);
+    if (!pad) return kNoPad;
+    SDL_Joystick* j = pad->joystick;
+    int axes = SDL_JoystickNumAxes(j);
+    out.x = axes > 0 ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, 0) + 32768) : 0x8000;
+    out.y = axes > 1 ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, 1) + 32768) : 0x8000;
+    int buttons = std::min(SDL_JoystickNumButtons(j), kButtonCount);
+    out.buttons = 0;
+    for (int b = 0; b < buttons; ++b)
+        if (SDL_JoystickGetButton(j, b)) out.buttons |= 1u << b;
+    return 0;
+}
+
+void SdlPads::Capabilities(int slot, PadCapabilities& out) const {
+    out = {};
+    const Slot* pad = Connected(slot);
+    if (!pad) return;
+    std::string name;
+    if (Utf8ToCp932(TextOrEmpty(SDL_JoystickName(pad->joystick)), name))
+        CopyCp932Prefix(name, out.name, sizeof out.name);
+    out.buttonCount = std::max(SDL_JoystickNumButtons(pad->joystick), 0);
+}
+
+}  // namespace kelvaro::linux_backend

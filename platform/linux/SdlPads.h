@@ -1,0 +1,60 @@
+#pragma once
+
+// Game pads through SDL's joystick subsystem, in sixteen slots. A pad keeps
+// its slot while connected; a pad that comes back gets its old slot when that
+// is free (same serial or device path, else same model), otherwise the lowest
+// free slot.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+
+struct _SDL_Joystick;
+
+namespace kelvaro::linux_backend {
+
+class SdlPads {
+public:
+    static constexpr int kSlotCount = 16;
+    // What reading an empty slot returns (the unplugged code of the pad API
+    // the logic was written against).
+    static constexpr int kNoPad = 167;
+
+    SdlPads();
+    ~SdlPads();
+    SdlPads(const SdlPads&) = delete;
+    SdlPads& operator=(const SdlPads&) = delete;
+
+    // Refreshes every pad at once and notices pads plugged in or out.
+    void Update();
+    // 0 and `out` filled, or kNoPad. X and Y are axes 0 and 1 on 0..0xFFFF
+    // (centred when the pad lacks them); bit n of the buttons is button n.
+    int Read(int slot, PadReading& out) const;
+    void Capabilities(int slot, PadCapabilities& out) const;
+
+private:
+    // What tells one pad from another across a reconnection.
+    struct Identity {
+        std::string serial;
+        std::string path;
+        std::array<uint8_t, 16> model{};
+    };
+    struct Slot {
+        _SDL_Joystick* joystick = nullptr;
+        int32_t instance = -1;
+        bool remembered = false;  // identity holds the last pad seen here
+        Identity identity;
+    };
+
+    void Rescan();
+    int ChooseSlot(const Identity& pad) const;
+    const Slot* Connected(int slot) const;
+
+    bool ready_ = false;
+    int deviceCount_ = 0;
+    Slot slots_[kSlotCount];
+};
+
+}  // namespace kelvaro::linux_backend

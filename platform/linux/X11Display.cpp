@@ -1,0 +1,62 @@
+#include "platform/linux/X11Display.h"
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace kelvaro::linux_backend {
+namespace {
+
+// Xlib has one error handler per process; ours answers for our connections
+// and hands every other error to the handler it replaced.
+std::vector<Display*>& QuietDisplays() {
+    static std::vector<Display*> displays;
+    return displays;
+}
+XErrorHandler previousHandler = nullptr;
+
+int IgnoreOwnErrors(Display* display, XErrorEvent* error) {
+    const auto& quiet = QuietDisplays();
+    if (std::find(quiet.begin(), quiet.end(), display) != quiet.end()) return 0;
+    return previousHandler ? previousHandler(display, error) : 0;
+}
+
+void Quieten(Display* display) {
+    auto& quiet = QuietDisplays();
+    if (quiet.empty()) previousHandler = XSetErrorHandler(IgnoreOwnErrors);
+    quiet.push_back(display);
+}
+
+void Unquieten(Display* display) {
+    auto& quiet = QuietDisplays();
+    quiet.erase(std::remove(quiet.begin(), quiet.end(), display), quiet.end());
+    if (!quiet.empty()) return;
+    XErrorHandler current = XSetErrorHandler(previousHandler);
+    // Someone installed a handler after ours: leave theirs in place.
+    if (current != IgnoreOwnErrors) XSetErrorHandler(current);
+}
+
+}  // namespace
+
+X11Display::X11Display(const char* name) {
+    display_ = XOpenDisplay(name);
+    if (display_) Quieten(display_);
+}
+
+X11Display::~X11Display() {
+    if (!display_) return;
+    XSync(display_, False);  // errors of the last requests still reach our handler
+    Unquieten(display_);
+    XCloseDisplay(display_);
+}
+
+void X11Display::DropPendingEvents() {
+    if (!display_) return;
+    while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+    }
+}
+
+}  // namespace kelvaro::linux_backend

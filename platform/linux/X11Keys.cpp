@@ -1,0 +1,86 @@
+#include "platform/linux/X11Keys.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <ctime>
+
+namespace kelvaro::linux_backend {
+namespace {
+
+// One keymap query answers every question asked within this time: a turn asks
+// about a dozen keys, and a human press lasts far longer.
+constexpr int64_t kKeymapMaxAgeNs = 1'000'000;
+
+int64_t MonotonicNs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+bool HasXTest(Display* display) {
+    int eventBase, errorBase, major, minor;
+    return display && XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+}
+
+}  // namespace
+
+X11Keys::X11Keys(X11Display& display)
+    : display_(display), canSend_(HasXTest(display.Get())), keycodes_(display.Get()) {}
+
+X11Keys::~X11Keys() {
+    if (!canSend_ || held_.none()) return;
+    for (int kc = 0; kc < 256; ++kc)
+        if (held_[kc]) XTestFakeKeyEvent(display_.Get(), kc, False, CurrentTime);
+    XFlush(display_.Get());
+}
+
+void X11Keys::Send(const KeyEvent* events, int count) {
+    if (!canSend_ || count <= 0) return;
+    for (int i = 0; i < count; ++i) {
+        int keycode = keycodes_.KeycodeToSend(events[i].virtualKey, held_);
+        if (keycode == 0) continue;
+        bool down = (events[i].flags & kKeyEventKeyUp) == 0;
+        XTestFakeKeyEvent(display_.Get(), keycode, down, CurrentTime);
+        held_[keycode] = down;
+    }
+    XFlush(display_.Get());
+    keymapStale_ = true;  // our own events change what the next query sees
+}
+
+uint8_t X11Keys::State(int virtualKey) {
+    if (!display_.Get()) return 0;
+    bool down;
+    switch (virtualKey) {
+        case vk::kShift:
+            down = IsDown(vk::kLeftShift) || IsDown(vk::kRightShift);
+            break;
+        case vk::kControl:
+            down = IsDown(vk::kLeftControl) || IsDown(vk::kRightControl);
+            break;
+        case vk::kMenu:
+            down = IsDown(vk::kLeftMenu) || IsDown(vk::kRightMenu);
+            break;
+        default:
+            down = IsDown(virtualKey);
+    }
+    return down ? kKeyDownBit : 0;
+}
+
+bool X11Keys::IsDown(int virtualKey) {
+    int keycode = keycodes_.KeycodeOf(virtualKey);
+    if (keycode == 0) return false;
+    RefreshKeymap();
+    return (keymap_[keycode / 8] >> (keycode % 8)) & 1;
+}
+
+void X11Keys::RefreshKeymap() {
+    int64_t now = MonotonicNs();
+    if (!keymapStale_ && now - keymapTime_ < kKeymapMaxAgeNs) return;
+    XQueryKeymap(display_.Get(), keymap_);
+    display_.DropPendingEvents();
+    keymapTime_ = now;
+    keymapStale_ = false;
+}
+
+}  // namespace kelvaro::linux_backend

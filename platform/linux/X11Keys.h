@@ -1,0 +1,43 @@
+#pragma once
+
+// Key events through XTest and key state from the server's keymap. Without a
+// display, events are dropped and every key is up.
+
+#include <bitset>
+#include <cstdint>
+
+#include "platform/Platform.h"
+#include "platform/linux/X11Display.h"
+#include "platform/linux/X11KeycodeMap.h"
+
+namespace kelvaro::linux_backend {
+
+class X11Keys {
+public:
+    explicit X11Keys(X11Display& display);
+    // Releases every key still held down, so none is left stuck after exit.
+    ~X11Keys();
+    X11Keys(const X11Keys&) = delete;
+    X11Keys& operator=(const X11Keys&) = delete;
+
+    // In array order, one flush for the whole batch; keys without a keycode
+    // are dropped.
+    void Send(const KeyEvent* events, int count);
+    // Bit 0x80 set = down. Shift, Control and Alt (0x10..0x12) are down when
+    // either side is.
+    uint8_t State(int virtualKey);
+
+private:
+    bool IsDown(int virtualKey);
+    void RefreshKeymap();
+
+    X11Display& display_;
+    bool canSend_ = false;
+    X11KeycodeMap keycodes_;
+    std::bitset<256> held_;  // keycodes this backend pressed and has not released
+    char keymap_[32] = {};
+    int64_t keymapTime_ = 0;
+    bool keymapStale_ = true;
+};
+
+}  // namespace kelvaro::linux_backend

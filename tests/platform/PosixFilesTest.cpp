@@ -1,0 +1,146 @@
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Cp932.h"
+#include "fakes/FakePlatform.h"
+#include "platform/linux/PosixFiles.h"
+
+namespace kelvaro::linux_backend {
+namespace {
+
+using kelvaro::testing::ReadWholeFile;
+using kelvaro::testing::TempDir;
+using kelvaro::testing::WriteWholeFile;
+
+// Names on disk, as the file system holds them (UTF-8 bytes).
+std::vector<std::string> DiskNames() {
+    std::vector<std::string> names;
+    DIR* dir = opendir(".");
+    while (dirent* e = readdir(dir)) {
+        std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PosixFilesTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    PosixFiles files;
+};
+
+TEST_F(PosixFilesTest, JapaneseNamesAreUtf8OnDiskAndCp932InTheProgram) {
+    const std::string name = Cp932("ソフト＼ゲーム.gmp");  // ソ and ＼ hold byte 0x5C
+    ASSERT_TRUE(files.WriteFile(name, "data\r\n"));
+    EXPECT_EQ(DiskNames(), std::vector<std::string>{"ソフト＼ゲーム.gmp"});
+    EXPECT_EQ(ReadWholeFile("ソフト＼ゲーム.gmp"), "data\r\n");
+
+    std::string contents;
+    EXPECT_TRUE(files.ReadFile(name, 100, contents));
+    EXPECT_EQ(contents, "data\r\n");
+    EXPECT_TRUE(files.FileExists(name));
+    EXPECT_EQ(files.ListGameFiles(), std::vector<std::string>{name});
+    EXPECT_TRUE(files.DeleteFile(name));
+    EXPECT_FALSE(files.FileExists(name));
+    EXPECT_FALSE(files.DeleteFile(name));
+}
+
+TEST_F(PosixFilesTest, ListingHoldsConvertibleGameFilesSortedByCp932Bytes) {
+    for (const char* disk : {"b.gmp", "あ.gmp", "ソ.gmp", "a.gmp", ".gmp", "upper.GMP",
+                             "game.gmp.bak", "game.gmpx", "config.dat",
+                             "\xFF\xFE.gmp",           // not UTF-8
+                             "\xF0\x9F\x8E\xAE.gmp"})  // UTF-8 that CP932 cannot hold
+        WriteWholeFile(disk, "x");
+    mkdir("folder.gmp", 0755);
+    symlink("a.gmp", "link.gmp");
+    symlink("missing", "dangling.gmp");
+
+    // 0x82 (あ) and 0x83 (ソ) sort after ASCII: bytes compare unsigned.
+    std::vector<std::string> expected = {".gmp",     "a.gmp",         "b.gmp",
+                                         "link.gmp", Cp932("あ.gmp"), Cp932("ソ.gmp")};
+    EXPECT_EQ(files.ListGameFiles(), expected);
+}
+
+TEST_F(PosixFilesTest, NamesThatLeaveTheFolderOrDoNotConvertAreRefused) {
+    mkdir("sub", 0755);
+    WriteWholeFile("sub/x.gmp", "inside");
+    const std::string refused[] = {
+        "",    ".", "..", "../x.gmp", "sub/x.gmp", "/tmp/x.gmp", std::string("x\0y.gmp", 7),
+        "\x81"};  // a lead byte with no trail byte
+    for (const std::string& name : refused) {
+        std::string contents = "kept";
+        EXPECT_FALSE(files.WriteFile(name, "new")) << name;
+        EXPECT_FALSE(files.ReadFile(name, 100, contents)) << name;
+        EXPECT_EQ(contents, "kept");
+        EXPECT_FALSE(files.FileExists(name)) << name;
+        EXPECT_FALSE(files.DeleteFile(name)) << name;
+        EXPECT_FALSE(files.CopyFile(name, "copy.gmp")) << name;
+        EXPECT_FALSE(files.CopyFile("sub", name)) << name;
+    }
+    EXPECT_EQ(ReadWholeFile("sub/x.gmp"), "inside");
+    EXPECT_EQ(DiskNames(), std::vector<std::string>{"sub"});
+}
+
+TEST_F(PosixFilesTest, ReadStopsAtTheCapAndOnlyReadsRegularFiles) {
+    WriteWholeFile("ten.gmp", "0123456789");
+    std::string contents = "old";
+    EXPECT_TRUE(files.ReadFile("ten.gmp", 4, contents));
+    EXPECT_EQ(contents, "0123");
+    EXPECT_TRUE(files.ReadFile("ten.gmp", 0, contents));
+    EXPECT_EQ(contents, "");
+    EXPECT_TRUE(files.ReadFile("ten.gmp", SIZE_MAX, contents));
+    EXPECT_EQ(contents, "0123456789");
+
+    mkdir("folder.gmp", 0755);
+    ASSERT_EQ(mkfifo("pipe.gmp", 0644), 0);  // would block a plain open
+    for (const char* name : {"missing.gmp", "folder.gmp", "pipe.gmp"})
+        EXPECT_FALSE(files.ReadFile(name, 100, contents)) << name;
+    EXPECT_FALSE(files.FileExists("folder.gmp"));
+    EXPECT_TRUE(files.FileExists("pipe.gmp"));
+}
+
+TEST_F(PosixFilesTest, WriteReplacesAtomicallyAndLeavesNoTemporaryFile) {
+    WriteWholeFile("game.gmp", "old contents");
+    ASSERT_TRUE(files.WriteFile("game.gmp", "new"));
+    EXPECT_EQ(ReadWholeFile("game.gmp"), "new");
+    ASSERT_TRUE(files.WriteFile("empty.gmp", ""));
+    EXPECT_EQ(ReadWholeFile("empty.gmp"), "");
+
+    // A target that cannot be replaced fails, is untouched, and the
+    // temporary file is gone.
+    mkdir("folder.gmp", 0755);
+    WriteWholeFile("folder.gmp/inside", "x");
+    EXPECT_FALSE(files.WriteFile("folder.gmp", "new"));
+    EXPECT_EQ(ReadWholeFile("folder.gmp/inside"), "x");
+    EXPECT_EQ(DiskNames(), (std::vector<std::string>{"empty.gmp", "folder.gmp", "game.gmp"}));
+}
+
+TEST_F(PosixFilesTest, CopyOverwritesAtomically) {
+    WriteWholeFile("a.gmp", "from a");
+    WriteWholeFile("b.gmp", "old b");
+    ASSERT_TRUE(files.CopyFile("a.gmp", "b.gmp"));
+    EXPECT_EQ(ReadWholeFile("b.gmp"), "from a");
+    ASSERT_TRUE(files.CopyFile("a.gmp", Cp932("コピー.gmp")));
+    EXPECT_EQ(ReadWholeFile("コピー.gmp"), "from a");
+    ASSERT_TRUE(files.CopyFile("a.gmp", "a.gmp"));
+    EXPECT_EQ(ReadWholeFile("a.gmp"), "from a");
+
+    std::string big(200000, 'z');
+    WriteWholeFile("big.gmp", big);
+    ASSERT_TRUE(files.CopyFile("big.gmp", "b.gmp"));
+    EXPECT_EQ(ReadWholeFile("b.gmp"), big);
+
+    EXPECT_FALSE(files.CopyFile("missing.gmp", "b.gmp"));
+    EXPECT_EQ(ReadWholeFile("b.gmp"), big);
+    EXPECT_EQ(DiskNames(), (std::vector<std::string>{"a.gmp", "b.gmp", "big.gmp", "コピー.gmp"}));
+}
+
+}  // namespace
+}  // namespace kelvaro::linux_backend

@@ -1,0 +1,209 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Cp932.h"
+#include "platform/linux/SdlPads.h"
+
+namespace kelvaro::linux_backend {
+namespace {
+
+// An SDL virtual joystick that can be unplugged and plugged in again as the
+// same pad (same name and ids, so the same model).
+class VirtualPad {
+public:
+    VirtualPad(std::string name, uint16_t product, int axes = 2, int buttons = 26)
+        : name_(std::move(name)), product_(product), axes_(axes), buttons_(buttons) {
+        Plug();
+    }
+    ~VirtualPad() { Unplug(); }
+
+    void Plug() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = static_cast<Uint16>(axes_);
+        desc.nbuttons = static_cast<Uint16>(buttons_);
+        desc.vendor_id = 0x1234;
+        desc.product_id = product_;
+        desc.name = name_.c_str();
+        int device = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(device, 0) << SDL_GetError();
+        instance_ = SDL_JoystickGetDeviceInstanceID(device);
+        // Values can only be set on an open device.
+        joystick_ = SDL_JoystickOpen(device);
+        ASSERT_NE(joystick_, nullptr) << SDL_GetError();
+    }
+
+    void Unplug() {
+        if (!joystick_) return;
+        for (int device = 0; device < SDL_NumJoysticks(); ++device)
+            if (SDL_JoystickGetDeviceInstanceID(device) == instance_)
+                SDL_JoystickDetachVirtual(device);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+    }
+
+    void SetAxis(int axis, int16_t value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
+    void SetButton(int button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    }
+
+private:
+    std::string name_;
+    uint16_t product_;
+    int axes_;
+    int buttons_;
+    SDL_JoystickID instance_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+class SdlPadsTest : public ::testing::Test {
+protected:
+    // Pads first plugged in are numbered by product id.
+    std::unique_ptr<VirtualPad> Pad(uint16_t product, int axes = 2, int buttons = 26) {
+        return std::make_unique<VirtualPad>("Pad " + std::to_string(product), product, axes,
+                                            buttons);
+    }
+    bool Connected(int slot) {
+        PadReading reading;
+        return pads.Read(slot, reading) == 0;
+    }
+    std::string SlotName(int slot) {
+        PadCapabilities caps;
+        pads.Capabilities(slot, caps);
+        return caps.name;
+    }
+
+    SdlPads pads;  // initialises SDL's joysticks before any pad is made
+};
+
+TEST_F(SdlPadsTest, NoPadAtAllIsNormal) {
+    pads.Update();
+    PadReading reading;
+    PadCapabilities caps;
+    for (int slot : {-1, 0, 15, 16}) {
+        EXPECT_NE(pads.Read(slot, reading), 0) << slot;
+        pads.Capabilities(slot, caps);
+        EXPECT_EQ(caps.name[0], 0);
+        EXPECT_EQ(caps.buttonCount, 0);
+    }
+}
+
+TEST_F(SdlPadsTest, ReadsAxesAndButtonsAfterTheNextUpdate) {
+    auto pad = Pad(1, 2, 32);
+    pads.Update();
+    struct Case {
+        int16_t x, y;
+        uint32_t readX, readY;
+    } cases[] = {
+        {-32768, 32767, 0, 0xFFFF},
+        {0, 0, 0x8000, 0x8000},
+        {-1, 1, 0x7FFF, 0x8001},
+    };
+    for (const Case& c : cases) {
+        pad->SetAxis(0, c.x);
+        pad->SetAxis(1, c.y);
+        pads.Update();
+        PadReading reading;
+        ASSERT_EQ(pads.Read(0, reading), 0);
+        EXPECT_EQ(reading.x, c.readX);
+        EXPECT_EQ(reading.y, c.readY);
+    }
+
+    // Buttons 0..25 are bits 0..25; buttons past 25 are not read.
+    for (int b : {0, 7, 25, 26, 31}) pad->SetButton(b, true);
+    pads.Update();
+    PadReading reading;
+    ASSERT_EQ(pads.Read(0, reading), 0);
+    EXPECT_EQ(reading.buttons, (1u << 0) | (1u << 7) | (1u << 25));
+
+    // Nobody reads SDL's event queue, so nothing may collect there.
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
+}
+
+TEST_F(SdlPadsTest, PadWithoutAxesReadsCentred) {
+    auto pad = Pad(1, 0, 4);
+    pads.Update();
+    PadReading reading{1, 2, 0xFFFFFFFF};
+    ASSERT_EQ(pads.Read(0, reading), 0);
+    EXPECT_EQ(reading.x, 0x8000u);
+    EXPECT_EQ(reading.y, 0x8000u);
+    EXPECT_EQ(reading.buttons, 0u);
+}
+
+TEST_F(SdlPadsTest, CapabilitiesGiveTheNameInCp932) {
+    VirtualPad pad("ゲームパッド", 7, 2, 12);
+    pads.Update();
+    PadCapabilities caps;
+    pads.Capabilities(0, caps);
+    EXPECT_EQ(std::string(caps.name), Cp932("ゲームパッド"));
+    EXPECT_EQ(caps.buttonCount, 12);
+
+    // A long name is cut on a character boundary to fit 63 bytes.
+    std::string longName;
+    for (int i = 0; i < 40; ++i) longName += "あ";
+    VirtualPad longPad(longName, 8);
+    pads.Update();
+    pads.Capabilities(1, caps);
+    EXPECT_EQ(std::string(caps.name), Cp932(longName).substr(0, 62));
+}
+
+TEST_F(SdlPadsTest, UnpluggedPadFailsAndComesBackToItsSlot) {
+    auto a = Pad(1);
+    auto b = Pad(2);
+    pads.Update();
+    ASSERT_EQ(SlotName(0), "Pad 1");
+    ASSERT_EQ(SlotName(1), "Pad 2");
+
+    a->Unplug();
+    pads.Update();
+    EXPECT_FALSE(Connected(0));
+    EXPECT_TRUE(Connected(1));
+
+    a->Plug();
+    pads.Update();
+    EXPECT_EQ(SlotName(0), "Pad 1");
+    EXPECT_EQ(SlotName(1), "Pad 2");
+    a->SetButton(3, true);
+    pads.Update();
+    PadReading reading;
+    ASSERT_EQ(pads.Read(0, reading), 0);
+    EXPECT_EQ(reading.buttons, 1u << 3);
+}
+
+TEST_F(SdlPadsTest, NewPadTakesTheLowestFreeSlot) {
+    auto a = Pad(1);
+    auto b = Pad(2);
+    auto c = Pad(3);
+    pads.Update();
+    b->Unplug();
+    pads.Update();
+
+    auto d = Pad(4);
+    pads.Update();
+    EXPECT_EQ(SlotName(1), "Pad 4");
+    // Its old slot taken, the returning pad gets the lowest free one.
+    b->Plug();
+    pads.Update();
+    EXPECT_EQ(SlotName(3), "Pad 2");
+    EXPECT_EQ(SlotName(0), "Pad 1");
+    EXPECT_EQ(SlotName(2), "Pad 3");
+}
+
+TEST_F(SdlPadsTest, SeventeenthPadWaitsForAFreeSlot) {
+    std::vector<std::unique_ptr<VirtualPad>> all;
+    for (uint16_t p = 1; p <= 17; ++p) all.push_back(Pad(p));
+    pads.Update();
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ(SlotName(slot), "Pad " + std::to_string(slot + 1));
+
+    all[4]->Unplug();
+    pads.Update();
+    EXPECT_EQ(SlotName(4), "Pad 17");
+}
+
+}  // namespace
+}  // namespace kelvaro::linux_backend
