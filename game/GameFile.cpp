@@ -111,8 +111,7 @@ void MainWindowModel::LoadGame(std::string_view name) {
     // the block where it ends.
     const long long lastRow = rowsPerKeyColumn + PlayerCount - 1;
     ReadBlock(file, typeColumns + 1, lastRow, kMainLineLimit, Grid);
-    settings_.ReadKeySection(file, Grid, PlayerCount, ButtonCount, rowsPerKeyColumn,
-                             SwitchKeyType);
+    settings_.ReadKeySection(file, Grid, PlayerCount, ButtonCount, rowsPerKeyColumn, SwitchKeyType);
     ApplyGameSettings();
 }
 

@@ -64,8 +64,8 @@ public:
     // Takes the counts for the dialog and reads the key block and the comment.
     // Button names the key block does not cover come from the assignment
     // grid's column 0, where button b sits in row b + 1.
-    void ReadKeySection(TextReader& file, const TextTable& assignmentGrid, int players,
-                        int buttons, long long rowsPerKeyColumn, int switchKeyType);
+    void ReadKeySection(TextReader& file, const TextTable& assignmentGrid, int players, int buttons,
+                        long long rowsPerKeyColumn, int switchKeyType);
 
     const std::string& DialogGameName() const { return dialogGameName_; }
     const std::string& Caption() const { return caption_; }

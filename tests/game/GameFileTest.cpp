@@ -73,8 +73,8 @@ struct GameFileLines {
                          int rows) {
             for (int c = 0; c < columns; ++c) {
                 for (int r = 0; r < rows; ++r) {
-                    bool set = c < static_cast<int>(cells.size()) &&
-                               r < static_cast<int>(cells[c].size());
+                    bool set =
+                        c < static_cast<int>(cells.size()) && r < static_cast<int>(cells[c].size());
                     line(set ? cells[c][r] : "");
                 }
             }
@@ -96,8 +96,8 @@ struct GameFileLines {
 // Two players, two buttons, each player on a type of their own.
 GameFileLines WorkedExample() {
     GameFileLines file;
-    file.assignment = {{"設定状況", "←", "↑"}, {"1P", "PAD 0←", "PAD 0↑"},
-                       {"2P", "PAD 1←", "PAD 1↑"}};
+    file.assignment = {
+        {"設定状況", "←", "↑"}, {"1P", "PAD 0←", "PAD 0↑"}, {"2P", "PAD 1←", "PAD 1↑"}};
     file.keys = {{"←", "↑", "→", "↓"}, {"Z", "X"}, {"Numpad4", "Numpad8"}};
     file.commentLines = {"一行目のコメント", "100% 二行目"};
     return file;
@@ -373,8 +373,8 @@ TEST_F(GameFile, NamesThatAreNoFileNamesHereAreNeitherWrittenNorRead) {
     WriteWholeFile("outside.gmp", WorkedExample().Bytes());
     fs::create_directory("inner");
     ASSERT_EQ(chdir("inner"), 0);
-    const std::string names[] = {"../outside", "../written", "a/b", "a\\b", ".", "..", "a:b",
-                                 "a\tb", "\x83"};
+    const std::string names[] = {"../outside", "../written", "a/b",  "a\\b", ".",
+                                 "..",         "a:b",        "a\tb", "\x83"};
     for (const auto& name : names) main.SaveGame(name);
     EXPECT_TRUE(fs::is_empty("."));
     EXPECT_FALSE(fs::exists("../written.gmp"));
@@ -413,10 +413,10 @@ TEST(GameNames, AreFileNamesInTheCurrentFolder) {
         std::string utf8;
         bool valid;
     } cases[] = {
-        {"", true},           {"abc", true},  {"ソ", true},    {"表", true},   {"a.b", true},
-        {"新規ゲーム", true}, {"コピー x", true}, {"＼／：", true}, {".", false},  {"..", false},
-        {"a/b", false},       {"a\\b", false}, {"a<b", false},  {"a>b", false}, {"a:b", false},
-        {"a\"b", false},      {"a|b", false},  {"a?b", false},  {"a*b", false}, {"a\tb", false},
+        {"", true},           {"abc", true},      {"ソ", true},     {"表", true},   {"a.b", true},
+        {"新規ゲーム", true}, {"コピー x", true}, {"＼／：", true}, {".", false},   {"..", false},
+        {"a/b", false},       {"a\\b", false},    {"a<b", false},   {"a>b", false}, {"a:b", false},
+        {"a\"b", false},      {"a|b", false},     {"a?b", false},   {"a*b", false}, {"a\tb", false},
         {"a\x7F", false},     {"\n", false},
     };
     for (const auto& c : cases) {

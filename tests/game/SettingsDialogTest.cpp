@@ -1,10 +1,9 @@
-#include "game/SettingsDialogModel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Cp932.h"
 #include "engine/KeyNames.h"
 #include "fakes/FakePlatform.h"
+#include "game/SettingsDialogModel.h"
 
 namespace kelvaro {
 namespace {
@@ -118,7 +117,10 @@ TEST_F(SettingsDialog, AKeyDownInAPlayerColumnStoresItsNameAndTheKeyUpMovesOn) {
         {"Shift+A, left Shift", 'A', {.shift = true}, true, "左Shift"},
         {"Shift+A, right Shift", 'A', {.shift = true}, false, "右Shift"},
         {"left Ctrl alone", vk::kControl, {.ctrl = true}, true, "左Control"},
-        {"Shift and Ctrl: Shift decides", vk::kControl, {.shift = true, .ctrl = true}, false,
+        {"Shift and Ctrl: Shift decides",
+         vk::kControl,
+         {.shift = true, .ctrl = true},
+         false,
          "右Shift"},
     };
     for (const auto& c : cases) {
@@ -193,8 +195,8 @@ TEST_F(SettingsDialog, RightClickEmptiesKeyCellsOnly) {
     EXPECT_EQ(Keys().Cell(2, 3), "");
     EXPECT_EQ(Keys().CurrentColumn(), 1);
     EXPECT_EQ(Keys().CurrentRow(), 1);
-    dialog.GridMouseDown(true, 0, 1);   // button name
-    dialog.GridMouseDown(true, 1, 0);   // header
+    dialog.GridMouseDown(true, 0, 1);    // button name
+    dialog.GridMouseDown(true, 1, 0);    // header
     dialog.GridMouseDown(true, -1, -1);  // outside the cells
     EXPECT_EQ(Keys().Cell(0, 1), Cp932("←"));
     EXPECT_EQ(Keys().Cell(1, 0), Cp932("１Ｐ"));

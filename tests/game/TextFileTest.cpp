@@ -1,10 +1,10 @@
-#include "game/TextFile.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <vector>
+
+#include "game/TextFile.h"
 
 namespace kelvaro {
 namespace {
@@ -41,9 +41,10 @@ TEST(TextWriter, WritesLineFeedsAsCrLfAndLeavesOtherBytesAlone) {
 }
 
 TEST(TextReader, DropsCrAnywhereAndStopsAtByte1A) {
+    const std::string endOfFile = "\x1A";
     EXPECT_EQ(Lines("a\r\r\nb\rc\r\n", 100), (Lines_{"a", "bc"}));
-    EXPECT_EQ(Lines("a\nb\x1A" "c\nd\n", 100), (Lines_{"a", "b"}));
-    EXPECT_EQ(Lines("\x1A" "a\n", 100), Lines_{});
+    EXPECT_EQ(Lines("a\nb" + endOfFile + "c\nd\n", 100), (Lines_{"a", "b"}));
+    EXPECT_EQ(Lines(endOfFile + "a\n", 100), Lines_{});
     // NUL bytes are ordinary bytes.
     EXPECT_EQ(Lines("a\0b\n\0\n"s, 100), (Lines_{"a\0b"s, "\0"s}));
 }
@@ -60,9 +61,9 @@ TEST(TextReader, ReadLineKeepsTheLimitAndSkipsTheRestOfALongLine) {
 TEST(TextReader, ReadLinePartSplitsLongLinesWithoutAnExtraEmptyLine) {
     const std::string b255(255, 'b');
     EXPECT_EQ(LineParts(b255 + "\nc\n", 255), (Lines_{b255, "c"}));
-    EXPECT_EQ(LineParts(std::string(600, 'a') + "\n\nz", 255),
-              (Lines_{std::string(255, 'a'), std::string(255, 'a'), std::string(90, 'a'), "",
-                      "z"}));
+    EXPECT_EQ(
+        LineParts(std::string(600, 'a') + "\n\nz", 255),
+        (Lines_{std::string(255, 'a'), std::string(255, 'a'), std::string(90, 'a'), "", "z"}));
     EXPECT_EQ(LineParts(std::string(510, 'a') + "\n", 255),
               (Lines_{std::string(255, 'a'), std::string(255, 'a')}));
 }

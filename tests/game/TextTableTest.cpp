@@ -1,14 +1,17 @@
-#include "game/TextTable.h"
-
 #include <gtest/gtest.h>
+
+#include "game/TextTable.h"
 
 namespace kelvaro {
 namespace {
 
 TEST(TextTable, CellsOutsideTheCapacityReadEmptyAndAreNotStored) {
     TextTable table;
-    const int outside[][2] = {{-1, 0}, {0, -1}, {TextTable::kMaxColumns, 0},
-                              {0, TextTable::kMaxRows}, {1 << 30, 1 << 30}};
+    const int outside[][2] = {{-1, 0},
+                              {0, -1},
+                              {TextTable::kMaxColumns, 0},
+                              {0, TextTable::kMaxRows},
+                              {1 << 30, 1 << 30}};
     for (const auto& cell : outside) {
         table.SetCell(cell[0], cell[1], "x");
         EXPECT_EQ(table.Cell(cell[0], cell[1]), "") << cell[0] << "," << cell[1];
