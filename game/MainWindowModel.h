@@ -52,7 +52,10 @@ public:
 
     // --- Start-up and idle loop ---
     void FormCreate();
+    // The first idle turn: loads the game named in "config.dat"; sets done.
     void StartupIdle(bool& done);
+    // Every later idle turn: output, paused or edit; clears done so the next
+    // turn runs at once.
     void PollIdle(bool& done);
 
     // --- Game list and commands ---
@@ -78,6 +81,8 @@ public:
     void GridMouseDown(bool rightButton, int column, int row);
 
     // --- Capture and switch keys ---
+    // Writes the first new pad press into the current cell and moves on; the
+    // idle turn runs it while the main window is active on a button row.
     void CaptureStep();
     void CheckSwitchKeys(bool force);
 
@@ -89,11 +94,14 @@ private:
     int ActivePlayerCount() const;
     // The first type column whose status text names the player tag, 0 for none.
     int FindPlayerType(std::string_view tag) const;
+    // Maps one button cell of the player's type to the player's key.
     void MapPadCell(int player, int row, const PadCell& cell, int (&padOwner)[kPadCount]);
     // Refills FileList from the directory and selects `name` or the first
     // entry; false when the directory holds no game.
     bool FillGameList(std::string_view name);
     void CreateDefaultGame();
+    // After the settings dialog's OK with a new name: moves the game's file
+    // to it, or reports the failure and keeps the game as it was.
     void RenameGame(bool addGame, const std::string& previousName);
 
     Platform& platform_;

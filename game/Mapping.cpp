@@ -91,10 +91,9 @@ void MainWindowModel::MapPadCell(int player, int row, const PadCell& cell,
     padOwner[pad] = player;
 
     const std::string& keyText = settings_.GameSettings_.Keys.Cell(player + 1, row - 1);
-    uint8_t extended = 0;
+    uint8_t extended = 0;  // left as it is for a text that is no key name
     int code = pads_.KeyNameTable().FindKeyByName(keyText, extended);
     uint16_t key = code >= 0 ? static_cast<uint16_t>(code) : FirstByteKey(keyText);
-    if (code < 0) extended = 0;
     pads_.SetPadKey(pad, static_cast<int>(cell.input), key, extended);
 }
 

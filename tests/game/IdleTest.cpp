@@ -26,6 +26,8 @@ struct TurnCase {
     bool switched;  // the held switch key took effect
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
 class PollIdleTest : public MainWindowTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(PollIdleTest, EndsInOneOfThreeWays) {

@@ -101,6 +101,8 @@ struct RebuildCase {
     std::vector<Mapped> mapped;                            // every mapped input
 };
 
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
+
 class RebuildTest : public MainWindowTest, public ::testing::WithParamInterface<RebuildCase> {
 protected:
     std::vector<Mapped> AllMapped() const {

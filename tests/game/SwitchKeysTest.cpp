@@ -25,6 +25,8 @@ struct SwitchCase {
     std::array<int, 5> typesAfter;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
 class SwitchKeysTest : public MainWindowTest, public ::testing::WithParamInterface<SwitchCase> {
 protected:
     // The status row as CheckSwitchKeys writes it, so a rebuild reads it back.
