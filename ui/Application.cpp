@@ -1,0 +1,34 @@
+#include "ui/Application.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "ui/QtText.h"
+#include "ui/WindowTexts.h"
+
+namespace kelvaro::ui {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(FromCp932(kTextApplicationTitle()));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        Report(e.what());
+    } catch (...) {
+        Report(nullptr);
+    }
+    return false;
+}
+
+void Application::Report(const char* what) {
+    if (report_) {
+        report_(what);
+    } else {
+        std::fprintf(stderr, "kelvaro: %s\n", what != nullptr ? what : "unknown exception");
+    }
+}
+
+}  // namespace kelvaro::ui

@@ -1,0 +1,74 @@
+#include "ui/Shell.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace kelvaro::ui {
+
+namespace {
+// How soon a close waits again for dialogs and boxes to unwind.
+constexpr int kCloseRetryMs = 10;
+}  // namespace
+
+Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys)
+    : desktop_(desktop),
+      keyNames_(platform),
+      pads_(platform, keyNames_),
+      settings_(platform, keyNames_),
+      nameDialog_(platform, settings_),
+      model_(platform, pads_, settings_, nameDialog_, *this),
+      form1_(model_, desktop_),
+      gameForm_(settings_, desktop_, nativeKeys, &form1_),
+      titleForm_(nameDialog_, desktop_, &form1_),
+      idle_(model_, desktop_, [this] { RefreshWindows(); }) {
+    desktop_.SetWindows(&form1_, &gameForm_, &titleForm_);
+    connect(&signals_, &TerminationSignals::Received, this, &Shell::RequestClose);
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Shell::RequestClose);
+#endif
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { form1_.RunFormCloseOnce(); });
+}
+
+void Shell::Start() {
+    form1_.show();
+    form1_.activateWindow();
+    started_ = true;
+    idle_.Start();
+}
+
+void Shell::RequestClose() {
+    // A bounded sweep: each close ends one dialog or box.
+    for (int i = 0; i < 8; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) break;
+        modal->close();
+    }
+    // Closing saves, so it waits until the first idle turn has loaded a game
+    // and until every dialog's and box's own loop has returned.
+    if ((started_ && !idle_.StartupDone()) || dialogsOpen_ > 0 || desktop_.BoxesOpen() > 0) {
+        QTimer::singleShot(kCloseRetryMs, this, &Shell::RequestClose);
+        return;
+    }
+    form1_.close();
+}
+
+bool Shell::ShowSettingsDialog() { return RunDialog(gameForm_); }
+
+bool Shell::ShowNameDialog() { return RunDialog(titleForm_); }
+
+template <class Dialog>
+bool Shell::RunDialog(Dialog& dialog) {
+    ++dialogsOpen_;
+    const bool ok = dialog.RunModal();
+    --dialogsOpen_;
+    // As on Windows, the main window is active again once its dialog ends.
+    if (form1_.isVisible()) form1_.activateWindow();
+    return ok;
+}
+
+void Shell::RefreshWindows() {
+    form1_.Refresh();
+    gameForm_.Refresh();
+}
+
+}  // namespace kelvaro::ui

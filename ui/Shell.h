@@ -1,0 +1,71 @@
+#pragma once
+
+// The program on Qt: the logic on a platform, the three windows over it, the
+// idle turns, and the one way the program ends. Used by `kelvaro` and by the
+// window tests alike.
+
+#include <QObject>
+
+#include "engine/KeyNames.h"
+#include "engine/PadEngine.h"
+#include "game/DialogHost.h"
+#include "game/MainWindowModel.h"
+#include "game/NameDialogModel.h"
+#include "game/SettingsDialogModel.h"
+#include "ui/GameForm.h"
+#include "ui/IdleLoop.h"
+#include "ui/MainWindow.h"
+#include "ui/QtDesktop.h"
+#include "ui/QtKeyToVirtualKey.h"
+#include "ui/TerminationSignals.h"
+#include "ui/TitleForm.h"
+
+namespace kelvaro::ui {
+
+class Shell : public QObject, private DialogHost {
+    Q_OBJECT
+
+public:
+    // Creates the windows in their order: the main window, the settings
+    // dialog, the name dialog. `platform` answers its window services from
+    // `desktop` (QtPlatform).
+    Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys);
+
+    // Shows the main window and starts the idle turns.
+    void Start();
+    // Ends the program the normal way: open dialogs and boxes end as if
+    // cancelled, so the command that opened them finishes first; then the
+    // main window closes, which saves the game and writes "config.dat".
+    void RequestClose();
+
+    TForm1& MainWindow() { return form1_; }
+    TGameForm& GameForm() { return gameForm_; }
+    TTitleForm& TitleForm() { return titleForm_; }
+    MainWindowModel& Model() { return model_; }
+    SettingsDialogModel& Settings() { return settings_; }
+
+private:
+    bool ShowSettingsDialog() override;
+    bool ShowNameDialog() override;
+    template <class Dialog>
+    bool RunDialog(Dialog& dialog);
+    void RefreshWindows();
+
+    QtDesktop& desktop_;
+    KeyNames keyNames_;
+    PadEngine pads_;
+    SettingsDialogModel settings_;
+    NameDialogModel nameDialog_;
+    MainWindowModel model_;
+    // The dialogs are the main window's children, declared after it so that
+    // they are destroyed first.
+    TForm1 form1_;
+    TGameForm gameForm_;
+    TTitleForm titleForm_;
+    IdleLoop idle_;
+    TerminationSignals signals_;
+    bool started_ = false;
+    int dialogsOpen_ = 0;
+};
+
+}  // namespace kelvaro::ui

@@ -1,0 +1,32 @@
+#include "ui/WindowFont.h"
+
+#include <QStringList>
+
+namespace kelvaro::ui {
+
+namespace {
+
+constexpr int kFontPixels = 12;
+
+QFont GothicFont(const QStringList& families) {
+    QFont font;
+    // The first family installed wins; the rest keep every Japanese text
+    // showing when it is missing.
+    font.setFamilies(families);
+    font.setPixelSize(kFontPixels);
+    return font;
+}
+
+}  // namespace
+
+QFont WindowFont() {
+    return GothicFont({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Noto Sans JP"});
+}
+
+QFont FixedPitchFont() {
+    QFont font = GothicFont({"IPAGothic", "Noto Sans Mono CJK JP", "IPAPGothic"});
+    font.setFixedPitch(true);
+    return font;
+}
+
+}  // namespace kelvaro::ui
