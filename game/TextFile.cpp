@@ -28,9 +28,15 @@ void TextWriter::WriteNumber(long long value) {
 }
 
 void TextWriter::WriteText(std::string_view text) {
-    for (char c : text) {
-        if (c == kLineFeed) out_ += kCarriageReturn;
-        out_ += c;
+    for (size_t start = 0;;) {
+        size_t lineFeed = text.find(kLineFeed, start);
+        if (lineFeed == std::string_view::npos) {
+            out_.append(text.substr(start));
+            return;
+        }
+        out_.append(text.substr(start, lineFeed - start));
+        out_ += "\r\n";
+        start = lineFeed + 1;
     }
 }
 
