@@ -14,6 +14,24 @@ constexpr char kEndOfFile = '\x1A';
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Leading white space, an optional sign, then the digits up to the first other
+// byte; 0 without digits. Saturates instead of overflowing.
+long long ParseLeadingNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    // The magnitude stops growing once it is past what a long long holds.
+    constexpr unsigned long long kCap = static_cast<unsigned long long>(LLONG_MAX) + 1;
+    unsigned long long magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        unsigned digit = static_cast<unsigned>(text[i] - '0');
+        magnitude = magnitude > (kCap - digit) / 10 ? kCap : magnitude * 10 + digit;
+    }
+    if (negative) return magnitude >= kCap ? LLONG_MIN : -static_cast<long long>(magnitude);
+    return magnitude >= kCap ? LLONG_MAX : static_cast<long long>(magnitude);
+}
+
 }  // namespace
 
 void TextWriter::WriteLine(std::string_view text) {
@@ -90,22 +108,6 @@ bool TextReader::ReadLineWithEnd(size_t limit, std::string& line) {
 long long TextReader::ReadNumber(size_t limit) {
     ReadLine(limit, numberLine_);
     return ParseLeadingNumber(numberLine_);
-}
-
-long long ParseLeadingNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    // The magnitude stops growing once it is past what a long long holds.
-    constexpr unsigned long long kCap = static_cast<unsigned long long>(LLONG_MAX) + 1;
-    unsigned long long magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        unsigned digit = static_cast<unsigned>(text[i] - '0');
-        magnitude = magnitude > (kCap - digit) / 10 ? kCap : magnitude * 10 + digit;
-    }
-    if (negative) return magnitude >= kCap ? LLONG_MIN : -static_cast<long long>(magnitude);
-    return magnitude >= kCap ? LLONG_MAX : static_cast<long long>(magnitude);
 }
 
 }  // namespace kelvaro

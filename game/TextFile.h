@@ -56,7 +56,4 @@ private:
     std::string numberLine_;
 };
 
-// The number at the start of `text`, read as ReadNumber reads a line.
-long long ParseLeadingNumber(std::string_view text);
-
 }  // namespace kelvaro
