@@ -82,10 +82,17 @@ ssize_t ReadSome(int fd, char* buffer, size_t size) {
 template <typename Fill>
 bool ReplaceAtomically(const std::string& utf8, Fill fill) {
     // Hidden, short whatever the target's length, and never listed as a game.
+    // A name left by a crashed run with the same process id is skipped.
     static std::atomic<unsigned> counter{0};
-    std::string temp = ".kelvaro-" + std::to_string(getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1)) + ".tmp";
-    Fd fd(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    std::string temp;
+    int tempFd = -1;
+    for (int attempt = 0; attempt < 100 && tempFd < 0; ++attempt) {
+        temp = ".kelvaro-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)) +
+               ".tmp";
+        tempFd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (tempFd < 0 && errno != EEXIST) return false;
+    }
+    Fd fd(tempFd);
     if (fd.Get() < 0) return false;
     bool ok = fill(fd.Get()) && fsync(fd.Get()) == 0;
     ok = fd.Close() && ok;

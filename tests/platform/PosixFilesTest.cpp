@@ -122,6 +122,18 @@ TEST_F(PosixFilesTest, WriteReplacesAtomicallyAndLeavesNoTemporaryFile) {
     EXPECT_EQ(DiskNames(), (std::vector<std::string>{"empty.gmp", "folder.gmp", "game.gmp"}));
 }
 
+TEST_F(PosixFilesTest, TemporaryFilesLeftByACrashedRunAreSteppedOver) {
+    // A run that crashed mid-save with the same process id left these.
+    std::vector<std::string> stale;
+    for (int n = 0; n <= 50; ++n)
+        stale.push_back(".kelvaro-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp");
+    for (const std::string& name : stale) WriteWholeFile(name, "stale");
+    ASSERT_TRUE(files.WriteFile("game.gmp", "saved"));
+    EXPECT_EQ(ReadWholeFile("game.gmp"), "saved");
+    EXPECT_EQ(DiskNames().size(), stale.size() + 1);
+    EXPECT_EQ(files.ListGameFiles(), std::vector<std::string>{"game.gmp"});
+}
+
 TEST_F(PosixFilesTest, CopyOverwritesAtomically) {
     WriteWholeFile("a.gmp", "from a");
     WriteWholeFile("b.gmp", "old b");
