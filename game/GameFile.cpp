@@ -31,7 +31,9 @@ constexpr int kAssignmentRowsBeyondPlayers = kWrittenRowsPerKeyColumn - 1;
 // them from overflowing.
 constexpr long long kMaxBlockExtent = 1LL << 30;
 
-long long ClampExtent(long long value) { return std::clamp(value, -1LL, kMaxBlockExtent); }
+long long ClampExtent(long long value) {
+    return std::clamp(value, -kMaxBlockExtent, kMaxBlockExtent);
+}
 
 int ClampCount(long long value, int low, int high) {
     return static_cast<int>(std::clamp<long long>(value, low, high));
