@@ -1,0 +1,148 @@
+// The settings dialog: keys pressed in the key grid, typed button names,
+// right-clicks, and edits that refuse what CP932 cannot hold.
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ShellFixture.h"
+
+namespace kelvaro::testing {
+namespace {
+
+class GameFormTest : public ShellTest {
+protected:
+    // Opens the settings dialog with SetGame, runs `act` inside it, and ends
+    // it with Cancel.
+    void InDialog(std::function<void(QWidget& dialog)> act) {
+        Start();
+        WhenModal([this, act](QWidget& dialog) {
+            EXPECT_EQ(&dialog, &shell.GameForm());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            act(dialog);
+            Control<QPushButton>(dialog, "Cansel").click();
+        });
+        Control<QPushButton>(shell.MainWindow(), "SetGame").click();
+    }
+
+    TextTable& Keys() { return shell.Settings().GameSettings_.Keys; }
+    ui::GridCell Current() { return {Keys().CurrentColumn(), Keys().CurrentRow()}; }
+
+    void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&KeyGrid(), static_cast<Qt::Key>(qtKey), modifiers);
+    }
+};
+
+struct KeyCase {
+    const char* label;
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;  // UTF-8; empty = the cell is emptied and the cell stays
+};
+
+TEST_F(GameFormTest, KeysArePutInByNameAndTheCellMovesOn) {
+    const KeyCase cases[] = {
+        {"F5", Qt::Key_F5, Qt::NoModifier, "F5"},
+        {"letter", Qt::Key_A, Qt::NoModifier, "A"},
+        {"digit", Qt::Key_7, Qt::NoModifier, "7"},
+        {"keypad separator", Qt::Key_Comma, Qt::KeypadModifier, "L"},
+        {"keypad digit", Qt::Key_3, Qt::KeypadModifier, "Numpad3"},
+        // Keys the grid would use itself are the player's keys too.
+        {"arrow", Qt::Key_Left, Qt::NoModifier, "←"},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, "Esc"},
+        {"PageUp", Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+        {"right Shift", Qt::Key_Shift, Qt::NoModifier, "右Shift"},
+        {"Shift held", Qt::Key_B, Qt::ShiftModifier, "右Shift"},
+        {"Pause", Qt::Key_Pause, Qt::NoModifier, ""},
+    };
+    InDialog([&](QWidget& dialog) {
+        ui::TextGridView& grid = KeyGrid();
+        for (const KeyCase& c : cases) {
+            SCOPED_TRACE(c.label);
+            Keys().SetCell(2, 3, "old");
+            ClickCell(grid, 2, 3, Qt::LeftButton);
+            Press(c.qtKey, c.modifiers);
+            EXPECT_EQ(Keys().Cell(2, 3), Cp932(c.name));
+            const bool moves = *c.name != '\0';
+            EXPECT_EQ(Current().row, moves ? 4 : 3);
+            EXPECT_EQ(grid.currentIndex(), grid.Model().IndexOfCell(2, moves ? 4 : 3));
+            EXPECT_TRUE(grid.hasFocus());
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        platform.asyncLeft[0xA0] = 1;  // the left Shift key is the one down
+        ClickCell(grid, 2, 3, Qt::LeftButton);
+        Press(Qt::Key_Shift);
+        EXPECT_EQ(Keys().Cell(2, 3), Cp932("左Shift"));
+    });
+}
+
+TEST_F(GameFormTest, AdvanceGoesToTheNextPlayerAndWrapsAfterTheLast) {
+    InDialog([&](QWidget&) {
+        SavePicture(shell.GameForm(), "settings-dialog");
+        // A new game's two players and six buttons show columns 0..2, rows 0..6.
+        ClickCell(KeyGrid(), 1, 6, Qt::LeftButton);
+        Press(Qt::Key_Z);
+        EXPECT_EQ(Current().column, 2);
+        EXPECT_EQ(Current().row, 1);
+        ClickCell(KeyGrid(), 2, 6, Qt::LeftButton);
+        Press(Qt::Key_X);
+        EXPECT_EQ(Current().column, 1);
+        EXPECT_EQ(Current().row, 1);
+    });
+}
+
+TEST_F(GameFormTest, ButtonNamesAreTypedAndRightClicksClearOnlyKeyCells) {
+    InDialog([&](QWidget&) {
+        ui::TextGridView& grid = KeyGrid();
+        ClickCell(grid, 0, 5, Qt::LeftButton);
+        Type(grid, "ジャンプ");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Spin();  // the editor commits from the event loop
+        EXPECT_EQ(Keys().Cell(0, 5), Cp932("ジャンプ"));
+        EXPECT_EQ(Current().row, 5);
+
+        Keys().SetCell(1, 2, "Z");
+        grid.Refresh();
+        ClickCell(grid, 1, 2, Qt::RightButton);
+        ClickCell(grid, 0, 2, Qt::RightButton);
+        QHeaderView& players = *grid.horizontalHeader();
+        QTest::mouseClick(players.viewport(), Qt::RightButton, {},
+                          QPoint(players.sectionViewportPosition(1) + 5, 5));
+        EXPECT_EQ(Keys().Cell(1, 2), "");
+        EXPECT_EQ(Keys().Cell(0, 2), Cp932("↑"));
+        EXPECT_EQ(Keys().Cell(1, 0), Cp932("１Ｐ"));
+        EXPECT_EQ(Current().column, 0);
+        EXPECT_EQ(Current().row, 5);
+    });
+}
+
+TEST_F(GameFormTest, ACharacterCp932CannotHoldIsRefusedWithABox) {
+    InDialog([&](QWidget& dialog) {
+        auto& title = Control<QLineEdit>(dialog, "Title");
+        title.setFocus();
+        title.end(false);
+        Type(title, "ab");
+        AnswerBox("OK");
+        Type(title, "한");
+        EXPECT_EQ(title.text(), QString("新規ゲームab"));
+        EXPECT_EQ(shell.Settings().GameSettings_.Title, Cp932("新規ゲームab"));
+
+        auto& memo = Control<QPlainTextEdit>(dialog, "Memo1");
+        memo.setFocus();
+        Type(memo, "一行目\n二行目");
+        AnswerBox("OK");
+        Type(memo, "😀");
+        EXPECT_EQ(memo.toPlainText(), QString("一行目\n二行目"));
+        EXPECT_EQ(shell.Settings().GameSettings_.Comment, Cp932("一行目\r\n二行目"));
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, QString("この文字は使えません"));
+    EXPECT_EQ(boxes[0].caption, QString("エラー"));
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

@@ -1,0 +1,106 @@
+// The main window over the model: start-up, the assignment grid's cells,
+// selection and right-clicks, and captures shown as they happen.
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "ShellFixture.h"
+#include "game/Texts.h"
+
+namespace kelvaro::testing {
+namespace {
+
+using MainWindowViewTest = ShellTest;
+
+QString HeaderText(QHeaderView& header, int section) {
+    return header.model()->headerData(section, header.orientation()).toString();
+}
+
+TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderCreatesAndSelectsTheDefaultGame) {
+    Start();
+    ui::TForm1& form = shell.MainWindow();
+    auto& list = Control<QListWidget>(form, "FileList");
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0)->text(), QString("新規ゲーム"));
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_TRUE(platform.FileExists(Cp932("新規ゲーム.gmp")));
+
+    EXPECT_EQ(form.windowTitle(), QString("Kelvaro　ver1.0"));
+    EXPECT_EQ(form.size(), QSize(873, 655));
+    EXPECT_EQ(Control<QLabel>(form, "SelectLabel").text(), QString("設定方法：F1～F9"));
+    ui::TextGridView& grid = MainGrid();
+    EXPECT_EQ(HeaderText(*grid.horizontalHeader(), 0), QString("タイプ 1"));
+    EXPECT_EQ(HeaderText(*grid.horizontalHeader(), 8), QString("タイプ 9"));
+    EXPECT_EQ(HeaderText(*grid.verticalHeader(), 0), QString("設定状況"));
+    EXPECT_EQ(HeaderText(*grid.verticalHeader(), 1), QString("←"));
+    EXPECT_EQ(grid.model()->rowCount(), 6 + 1);  // six buttons and the status row
+    EXPECT_EQ(desktop.ActiveWindow(), WindowId::Main);
+    SavePicture(form, "main-window");
+}
+
+TEST_F(MainWindowViewTest, CurrentCellFollowsClicksAndTheModel) {
+    Start();
+    ui::TextGridView& grid = MainGrid();
+    TextTable& cells = shell.Model().Grid;
+
+    ClickCell(grid, 3, 2, Qt::LeftButton);
+    EXPECT_EQ(cells.CurrentColumn(), 3);
+    EXPECT_EQ(cells.CurrentRow(), 2);
+
+    // Fixed cells cannot be selected: a click on a header leaves the cell.
+    QHeaderView& types = *grid.horizontalHeader();
+    QTest::mouseClick(types.viewport(), Qt::LeftButton, {},
+                      QPoint(types.sectionViewportPosition(4) + 5, 5));
+    EXPECT_EQ(cells.CurrentColumn(), 3);
+    EXPECT_EQ(cells.CurrentRow(), 2);
+
+    cells.SetCurrentCell(5, 4);
+    Spin();
+    EXPECT_EQ(grid.currentIndex(), grid.Model().IndexOfCell(5, 4));
+}
+
+TEST_F(MainWindowViewTest, RightClickClearsCellsAndLeavesHeadersAndSelection) {
+    Start();
+    ui::TextGridView& grid = MainGrid();
+    TextTable& cells = shell.Model().Grid;
+    cells.SetCell(2, 3, "PAD 0-1");
+    cells.SetCell(1, 1, "1P");
+    ClickCell(grid, 4, 2, Qt::LeftButton);
+    Spin();
+
+    ClickCell(grid, 2, 3, Qt::RightButton);
+    ClickCell(grid, 1, 1, Qt::RightButton);
+    EXPECT_EQ(cells.Cell(2, 3), "");
+    EXPECT_EQ(cells.Cell(1, 1), "");
+    EXPECT_EQ(cells.CurrentColumn(), 4);
+    EXPECT_EQ(cells.CurrentRow(), 2);
+
+    QHeaderView& types = *grid.horizontalHeader();
+    QTest::mouseClick(types.viewport(), Qt::RightButton, {},
+                      QPoint(types.sectionViewportPosition(1) + 5, 5));
+    QHeaderView& names = *grid.verticalHeader();
+    QTest::mouseClick(names.viewport(), Qt::RightButton, {},
+                      QPoint(5, names.sectionViewportPosition(1) + 5));
+    EXPECT_EQ(cells.Cell(2, 0), Cp932("タイプ 2"));
+    EXPECT_EQ(cells.Cell(0, 2), Cp932("←"));
+    EXPECT_EQ(HeaderText(types, 1), QString("タイプ 2"));
+    EXPECT_EQ(grid.Model().IndexOfCell(2, 3).data().toString(), QString());
+}
+
+TEST_F(MainWindowViewTest, PadPressIsCapturedIntoTheSelectedCellAndTheSelectionMovesOn) {
+    Start();
+    ui::TextGridView& grid = MainGrid();
+    platform.ConnectPad(2);
+    ClickCell(grid, 1, 2, Qt::LeftButton);
+    Spin();
+
+    platform.SetButton(2, 3, true);
+    Spin();
+    EXPECT_EQ(grid.Model().IndexOfCell(1, 2).data().toString(), QString("PAD 2-3"));
+    EXPECT_EQ(grid.currentIndex(), grid.Model().IndexOfCell(1, 3));
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
