@@ -1,0 +1,122 @@
+// Pad presses reaching another program as X key events, with the program's
+// own windows, idle loop and backend running for real.
+
+#include <X11/keysym.h>
+
+#include <QCheckBox>
+#include <QTest>
+
+#include "e2e/ProgramFixture.h"
+#include "engine/Cp932.h"
+
+namespace kelvaro::testing {
+namespace {
+
+constexpr int kTurns = 200;
+
+using PadToKeyTest = ProgramTest;
+
+TEST_F(PadToKeyTest, PressesAndReleasesArriveInTheirOrder) {
+    Pad(0).SetButton(0, true);
+    EXPECT_TRUE(Received(kPress, XK_z));
+    Pad(0).SetButton(1, true);
+    EXPECT_TRUE(Received(kPress, XK_x));
+    Pad(0).SetButton(1, false);
+    EXPECT_TRUE(Received(kRelease, XK_x));
+    Pad(0).SetButton(0, false);
+    EXPECT_TRUE(Received(kRelease, XK_z));
+    // A button mapped for nobody sends nothing.
+    Pad(0).SetButton(7, true);
+    EXPECT_TRUE(NothingReceivedFor(kTurns));
+}
+
+TEST_F(PadToKeyTest, TwoPlayersOnOneTypeUseOnePadEach) {
+    Pad(0).SetButton(0, true);
+    EXPECT_TRUE(Received(kPress, XK_z));
+    Pad(1).SetButton(0, true);
+    EXPECT_TRUE(Received(kPress, XK_c));
+    Pad(0).SetButton(0, false);
+    Pad(1).SetButton(0, false);
+    EXPECT_TRUE(Received(kRelease, XK_z));
+    EXPECT_TRUE(Received(kRelease, XK_c));
+
+    // Sharing the pad: player 2's key replaces player 1's on pad 0.
+    ActivateMainWindow();
+    auto* shiftPad = Shell().MainWindow().findChild<QCheckBox*>("ShiftPad");
+    ASSERT_NE(shiftPad, nullptr);
+    QTest::mouseClick(shiftPad, Qt::LeftButton);
+    ASSERT_FALSE(Model().ShiftPad);
+    FocusGameWindow();
+    Pad(0).SetButton(0, true);
+    EXPECT_TRUE(Received(kPress, XK_c));
+    Pad(1).SetButton(0, true);
+    EXPECT_TRUE(NothingReceivedFor(kTurns));
+}
+
+TEST_F(PadToKeyTest, OnlyTheWindowNamedByTheFilterGetsKeys) {
+    // The filter is read live, as while the settings dialog edits it.
+    Shell().Settings().GameSettings_.Class = Cp932("別のゲーム");
+    Pad(0).SetButton(0, true);
+    EXPECT_TRUE(NothingReceivedFor(kTurns));
+
+    Shell().Settings().GameSettings_.Class = Cp932(kGameWindowTitle);
+    EXPECT_TRUE(Received(kPress, XK_z));
+    Pad(0).SetButton(0, false);
+    EXPECT_TRUE(Received(kRelease, XK_z));
+}
+
+TEST_F(PadToKeyTest, SwitchKeyMovesAPlayerToAnotherType) {
+    PressKey(XK_Shift_L, true);
+    PressKey(XK_F2, true);
+    ASSERT_TRUE(SpinUntil([this] { return Model().Grid.Cell(2, 1) == "2P"; }));
+    PressKey(XK_F2, false);
+    PressKey(XK_Shift_L, false);
+    EXPECT_EQ(Model().Grid.Cell(1, 1), "1P");
+    ASSERT_TRUE(SpinUntil([this] { return ShownCell(2, 1) == "2P"; }))
+        << "the main window shows " << ShownCell(2, 1);
+
+    // Player 2's buttons are now on pad 1's buttons 2 and 3, no longer 0 and 1.
+    Pad(1).SetButton(0, true);
+    Pad(1).SetButton(2, true);
+    EXPECT_TRUE(Received(kPress, XK_c));
+    Pad(1).SetButton(0, false);
+    Pad(1).SetButton(2, false);
+    EXPECT_TRUE(Received(kRelease, XK_c));
+    EXPECT_TRUE(NothingReceivedFor(kTurns));
+}
+
+TEST_F(PadToKeyTest, ResetKeyEndsEveryMapping) {
+    Pad(0).SetButton(0, true);
+    ASSERT_TRUE(Received(kPress, XK_z));
+
+    PressKey(XK_F10, true);
+    // The key held in the game is let go with the mapping.
+    EXPECT_TRUE(Received(kRelease, XK_z));
+    PressKey(XK_F10, false);
+    for (int type = 1; type <= 9; ++type) EXPECT_EQ(Model().Grid.Cell(type, 1), "") << type;
+
+    Pad(0).SetButton(0, false);
+    Pad(0).SetButton(0, true);
+    Pad(1).SetButton(0, true);
+    EXPECT_TRUE(NothingReceivedFor(kTurns));
+}
+
+TEST_F(PadToKeyTest, UnpluggingAPadReleasesItsHeldKey) {
+    Pad(0).SetButton(0, true);
+    ASSERT_TRUE(Received(kPress, XK_z));
+    Pad(0).Unplug();
+    EXPECT_TRUE(Received(kRelease, XK_z));
+}
+
+TEST_F(PadToKeyTest, ActiveMainWindowCapturesThePressInsteadOfSendingIt) {
+    ActivateMainWindow();
+    Model().Grid.SetCurrentCell(2, 2);
+    Pad(1).SetButton(5, true);
+    ASSERT_TRUE(SpinUntil([this] { return Model().Grid.Cell(2, 2) == "PAD 1-5"; }))
+        << "cell (2, 2) holds " << Model().Grid.Cell(2, 2);
+    EXPECT_EQ(Model().Grid.CurrentRow(), 3);
+    EXPECT_TRUE(SpinUntil([this] { return ShownCell(2, 2) == "PAD 1-5"; }));
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

@@ -1,0 +1,102 @@
+#pragma once
+
+// The whole program as kelvaro wires it, on the X server in $DISPLAY: the Qt
+// windows on xcb, the Linux backend, two virtual pads, and a separate X client
+// standing in for the game, which holds the input focus under a known title
+// and records the keys it receives. The game is a file in a fresh temporary
+// folder, loaded by the program's first idle turn.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "e2e/VirtualPad.h"
+#include "fakes/FakePlatform.h"
+#include "platform/KeyReceiverWindow.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "ui/QtDesktop.h"
+#include "ui/QtPlatform.h"
+#include "ui/Shell.h"
+
+namespace kelvaro::testing {
+
+// The real backend, counting the foreground-title reads. The test game has a
+// window-title filter, so every turn the game is in front (output or paused)
+// reads the title once: the count says how many such turns have run.
+class ObservedLinuxPlatform : public LinuxPlatform {
+public:
+    size_t ForegroundWindowTitle(char* buffer, size_t size) override {
+        ++titleReads_;
+        return LinuxPlatform::ForegroundWindowTitle(buffer, size);
+    }
+    long TitleReads() const { return titleReads_; }
+
+private:
+    long titleReads_ = 0;
+};
+
+// The game window's title, which is also the game's filter (UTF-8 here,
+// CP932 in the game file).
+inline constexpr const char* kGameWindowTitle = "ゲーム画面";
+
+class ProgramTest : public ::testing::Test {
+protected:
+    static constexpr bool kPress = true;
+    static constexpr bool kRelease = false;
+
+    // Writes the game, starts the program and puts the game window in front.
+    // Skips without an X server.
+    void SetUp() override;
+    // Releases what the test still holds and closes the program the normal way.
+    void TearDown() override;
+
+    // Runs the event loop, and with it the idle turns, until `done` or the
+    // time is up; false on time-out.
+    static bool SpinUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+    // The next key the game window receives, leaving out the keys the test
+    // pressed itself; nothing within timeoutMs.
+    std::optional<ReceivedKey> NextGameKey(int timeoutMs = 3000);
+    // The next key is a press (or release) of the key that carries `keysym`.
+    ::testing::AssertionResult Received(bool press, XKeysym keysym);
+    // Nothing reaches the game window while `turns` more turns run with the
+    // game in front.
+    ::testing::AssertionResult NothingReceivedFor(int turns);
+
+    // A key on the real keyboard as the user presses it (XTest, through the
+    // game window's own connection): the switch keys and their modifiers.
+    void PressKey(XKeysym keysym, bool down);
+    // Makes the main window the active one (its edit path) or the game's.
+    void ActivateMainWindow();
+    void FocusGameWindow();
+
+    ui::Shell& Shell() { return program_->shell; }
+    MainWindowModel& Model() { return program_->shell.Model(); }
+    ObservedLinuxPlatform& Backend() { return program_->platform; }
+    VirtualPad& Pad(int slot) { return slot == 0 ? program_->pad0 : program_->pad1; }
+    // A cell of the assignment grid as the main window shows it (UTF-8).
+    std::string ShownCell(int column, int row);
+
+private:
+    struct Program {
+        ui::QtDesktop desktop;
+        ui::QtPlatform<ObservedLinuxPlatform> platform{desktop};
+        // After the backend, which starts SDL; plugged in before the first
+        // idle turn loads the game, as pads are when the program starts.
+        VirtualPad pad0{1};
+        VirtualPad pad1{2};
+        ui::Shell shell;
+        Program();
+    };
+
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<KeyReceiverWindow> game_;
+    std::unique_ptr<Program> program_;
+    std::set<int> keysPressedByTest_;
+    std::set<int> keysHeldByTest_;
+};
+
+}  // namespace kelvaro::testing
