@@ -1,8 +1,8 @@
 #include "e2e/ProgramFixture.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTest>
 #include <string_view>
 #include <vector>
@@ -61,8 +61,7 @@ std::string TestGameFile() {
 
 }  // namespace
 
-ProgramTest::Program::Program()
-    : shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym) {}
+ProgramTest::Program::Program() : shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym) {}
 
 void ProgramTest::SetUp() {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
@@ -134,9 +133,8 @@ std::optional<ReceivedKey> ProgramTest::NextGameKey(int timeoutMs) {
     if (!SpinUntil([&] { return Backend().TitleReads() - start >= turns; }))
         return ::testing::AssertionFailure() << "the idle turns stopped";
     if (std::optional<ReceivedKey> key = NextGameKey(kInFlightMs))
-        return ::testing::AssertionFailure()
-               << (key->press ? "KeyPress" : "KeyRelease") << " of keycode " << key->keycode
-               << " arrived";
+        return ::testing::AssertionFailure() << (key->press ? "KeyPress" : "KeyRelease")
+                                             << " of keycode " << key->keycode << " arrived";
     return ::testing::AssertionSuccess();
 }
 
