@@ -3,9 +3,6 @@
 
 #include <X11/keysym.h>
 
-#include <QCheckBox>
-#include <QTest>
-
 #include "e2e/ProgramFixture.h"
 #include "engine/Cp932.h"
 
@@ -41,12 +38,8 @@ TEST_F(PadToKeyTest, TwoPlayersOnOneTypeUseOnePadEach) {
     EXPECT_TRUE(Received(kRelease, XK_c));
 
     // Sharing the pad: player 2's key replaces player 1's on pad 0.
-    ActivateMainWindow();
-    auto* shiftPad = Shell().MainWindow().findChild<QCheckBox*>("ShiftPad");
-    ASSERT_NE(shiftPad, nullptr);
-    QTest::mouseClick(shiftPad, Qt::LeftButton);
+    ClickOnePadPerPlayer(1);
     ASSERT_FALSE(Model().ShiftPad);
-    FocusGameWindow();
     Pad(0).SetButton(0, true);
     EXPECT_TRUE(Received(kPress, XK_c));
     Pad(1).SetButton(0, true);
@@ -101,11 +94,19 @@ TEST_F(PadToKeyTest, ResetKeyEndsEveryMapping) {
     EXPECT_TRUE(NothingReceivedFor(kTurns));
 }
 
-TEST_F(PadToKeyTest, UnpluggingAPadReleasesItsHeldKey) {
+TEST_F(PadToKeyTest, UnpluggingAPadReleasesItsHeldKeyAndARebuildTakesItBack) {
     Pad(0).SetButton(0, true);
     ASSERT_TRUE(Received(kPress, XK_z));
     Pad(0).Unplug();
     EXPECT_TRUE(Received(kRelease, XK_z));
+
+    // Plugged in again, it is read from the next rebuild on (the README's way).
+    VirtualPad again(1);
+    ASSERT_TRUE(again.Plugged());
+    ClickOnePadPerPlayer(2);
+    ASSERT_TRUE(Model().ShiftPad);
+    again.SetButton(0, true);
+    EXPECT_TRUE(Received(kPress, XK_z));
 }
 
 TEST_F(PadToKeyTest, ActiveMainWindowCapturesThePressInsteadOfSendingIt) {

@@ -1,5 +1,6 @@
 #include "e2e/ProgramFixture.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -163,6 +164,14 @@ void ProgramTest::FocusGameWindow() {
     ASSERT_TRUE(SpinUntil([this] { return program_->desktop.ActiveWindow() == WindowId::None; }))
         << "the main window stayed active";
     game_->Drain();
+}
+
+void ProgramTest::ClickOnePadPerPlayer(int times) {
+    ActivateMainWindow();
+    auto* box = Shell().MainWindow().findChild<QCheckBox*>("ShiftPad");
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < times; ++i) QTest::mouseClick(box, Qt::LeftButton);
+    FocusGameWindow();
 }
 
 std::string ProgramTest::ShownCell(int column, int row) {

@@ -72,6 +72,9 @@ protected:
     // Makes the main window the active one (its edit path) or the game's.
     void ActivateMainWindow();
     void FocusGameWindow();
+    // Clicks the one-pad-per-player box in the main window, then puts the
+    // game in front again.
+    void ClickOnePadPerPlayer(int times);
 
     ui::Shell& Shell() { return program_->shell; }
     MainWindowModel& Model() { return program_->shell.Model(); }
