@@ -100,7 +100,8 @@ TEST_F(PadToKeyTest, UnpluggingAPadReleasesItsHeldKeyAndARebuildTakesItBack) {
     Pad(0).Unplug();
     EXPECT_TRUE(Received(kRelease, XK_z));
 
-    // Plugged in again, it is read from the next rebuild on (the README's way).
+    // Plugged in again, it is read from the next rebuild on: the box clicked
+    // twice rebuilds and leaves the option as it was.
     VirtualPad again(1);
     ASSERT_TRUE(again.Plugged());
     ClickOnePadPerPlayer(2);
@@ -109,7 +110,7 @@ TEST_F(PadToKeyTest, UnpluggingAPadReleasesItsHeldKeyAndARebuildTakesItBack) {
     EXPECT_TRUE(Received(kPress, XK_z));
 }
 
-TEST_F(PadToKeyTest, ActiveMainWindowCapturesThePressInsteadOfSendingIt) {
+TEST_F(PadToKeyTest, ActiveMainWindowCapturesAPressIntoTheGrid) {
     ActivateMainWindow();
     Model().Grid.SetCurrentCell(2, 2);
     Pad(1).SetButton(5, true);
