@@ -19,6 +19,13 @@ void MainWindowModel::StartupIdle(bool& done) {
 
 void MainWindowModel::PollIdle(bool& done) {
     done = false;
+    // A pad that was missing when the mapping was built stays off until the
+    // next rebuild; rebuild as soon as one arrives, so plugging in just works.
+    const uint32_t connections = platform_.PadConnectionCount();
+    if (connections != padConnectionsMapped_) {
+        padConnectionsMapped_ = connections;
+        RebuildMapping();
+    }
     if (platform_.ActiveWindow() != WindowId::Main) {
         // The filter is read live: the settings dialog may be editing it.
         const std::string& filter = settings_.GameSettings_.Class;

@@ -111,6 +111,7 @@ private:
     DialogHost& dialogs_;
     uint64_t labelsRevision_ = 0;
     char titleBuffer_[1024] = {};
+    uint32_t padConnectionsMapped_ = 0;
 };
 
 }  // namespace kelvaro

@@ -77,6 +77,9 @@ public:
     // Called once before the pads of one poll are read, so a backend can
     // refresh all of them in one go.
     virtual void BeginPadPoll() {}
+    // Grows by one whenever a pad is connected, so the logic can map a pad
+    // that was plugged in (or back in) after the mapping was built.
+    virtual uint32_t PadConnectionCount() const { return 0; }
 
     // --- Keys ---
     // PC set-1 scan code of a virtual key, 0 if it has none (key 0 as well).

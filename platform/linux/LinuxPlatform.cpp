@@ -15,6 +15,8 @@ int LinuxPlatform::ReadPad(int joyId, PadReading& out) { return pads_.Read(joyId
 
 void LinuxPlatform::BeginPadPoll() { pads_.Update(); }
 
+uint32_t LinuxPlatform::PadConnectionCount() const { return pads_.ConnectionCount(); }
+
 uint16_t LinuxPlatform::ScanCodeOf(uint16_t virtualKey) {
     return linux_backend::ScanCodeOfVirtualKey(virtualKey);
 }

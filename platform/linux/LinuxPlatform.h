@@ -25,6 +25,7 @@ public:
     void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
     int ReadPad(int joyId, PadReading& out) override;
     void BeginPadPoll() override;
+    uint32_t PadConnectionCount() const override;
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
     uint8_t KeyState(int virtualKey) override;

@@ -74,6 +74,7 @@ void SdlPads::Rescan() {
         slot.instance = instance;
         slot.remembered = true;
         slot.identity = std::move(pad);
+        ++connections_;
     }
 }
 

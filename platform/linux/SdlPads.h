@@ -33,6 +33,8 @@ public:
     // (centred when the pad lacks them); bit n of the buttons is button n.
     int Read(int slot, PadReading& out) const;
     void Capabilities(int slot, PadCapabilities& out) const;
+    // Grows by one for every pad that takes a slot.
+    uint32_t ConnectionCount() const { return connections_; }
 
 private:
     // What tells one pad from another across a reconnection.
@@ -54,6 +56,7 @@ private:
 
     bool ready_ = false;
     int deviceCount_ = 0;
+    uint32_t connections_ = 0;
     Slot slots_[kSlotCount];
 };
 

@@ -94,18 +94,17 @@ TEST_F(PadToKeyTest, ResetKeyEndsEveryMapping) {
     EXPECT_TRUE(NothingReceivedFor(kTurns));
 }
 
-TEST_F(PadToKeyTest, UnpluggingAPadReleasesItsHeldKeyAndARebuildTakesItBack) {
+TEST_F(PadToKeyTest, UnpluggingAPadReleasesItsHeldKeyAndPluggingItBackMapsItAgain) {
     Pad(0).SetButton(0, true);
     ASSERT_TRUE(Received(kPress, XK_z));
     Pad(0).Unplug();
     EXPECT_TRUE(Received(kRelease, XK_z));
 
-    // Plugged in again, it is read from the next rebuild on: the box clicked
-    // twice rebuilds and leaves the option as it was.
+    // Plugged in again, it takes its slot back and is mapped with no action
+    // of the user's.
     VirtualPad again(1);
     ASSERT_TRUE(again.Plugged());
-    ClickOnePadPerPlayer(2);
-    ASSERT_TRUE(Model().ShiftPad);
+    ASSERT_TRUE(NothingReceivedFor(50));  // turns that find the pad and read it
     again.SetButton(0, true);
     EXPECT_TRUE(Received(kPress, XK_z));
 }

@@ -35,6 +35,8 @@ public:
     void SetKeyDown(int virtualKey, bool down) { keyStates[virtualKey & 0xFF] = down ? 0x80 : 0; }
     int asyncLeft[256] = {};
 
+    uint32_t padConnections = 0;
+
     WindowId activeWindow = WindowId::None;
     std::string foregroundTitle;
 
@@ -55,6 +57,7 @@ public:
     void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
     int ReadPad(int joyId, PadReading& out) override;
     void BeginPadPoll() override { ++pollsBegun; }
+    uint32_t PadConnectionCount() const override { return padConnections; }
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
     uint8_t KeyState(int virtualKey) override;

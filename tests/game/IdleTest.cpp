@@ -96,6 +96,29 @@ TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
     EXPECT_EQ(events[1].flags, kKeyEventKeyUp);
 }
 
+TEST_F(MainWindowTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
+    ApplyGame(1, 1);
+    model.Grid.SetCell(1, 1, "1P");
+    model.Grid.SetCell(1, 2, "PAD 0-0");
+    SetKey(1, 0, "Z");
+    fake.padConnected[0] = false;
+    model.RebuildMapping();
+    bool done = false;
+    model.PollIdle(done);  // the failed read turns pad 0 off
+
+    fake.ConnectPad(0);
+    SetInput(0, 4, true);
+    model.PollIdle(done);
+    EXPECT_TRUE(fake.AllEvents().empty()) << "off until a rebuild, as before";
+
+    ++fake.padConnections;
+    model.PollIdle(done);
+    const std::vector<KeyEvent> events = fake.AllEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].virtualKey, 'Z');
+    EXPECT_EQ(events[0].flags, 0u);
+}
+
 TEST_F(MainWindowTest, ATitleLongerThanTheBufferIsComparedAsFarAsItFits) {
     ApplyGame(1, 1);
     fake.foregroundTitle = std::string(1500, 't');
