@@ -109,6 +109,15 @@ int SdlPads::Read(int slot, PadReading& out) const {
     int axes = SDL_JoystickNumAxes(j);
     out.x = axes > 0 ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, 0) + 32768) : 0x8000;
     out.y = axes > 1 ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, 1) + 32768) : 0x8000;
+    // Most pads report their d-pad as a hat: a pressed direction moves the
+    // stick position to that end, so the d-pad gives the four directions too.
+    if (SDL_JoystickNumHats(j) > 0) {
+        const Uint8 hat = SDL_JoystickGetHat(j, 0);
+        if (hat & SDL_HAT_LEFT) out.x = 0;
+        if (hat & SDL_HAT_RIGHT) out.x = 0xFFFF;
+        if (hat & SDL_HAT_UP) out.y = 0;
+        if (hat & SDL_HAT_DOWN) out.y = 0xFFFF;
+    }
     int buttons = std::min(SDL_JoystickNumButtons(j), kButtonCount);
     out.buttons = 0;
     for (int b = 0; b < buttons; ++b)

@@ -30,7 +30,8 @@ public:
     // Refreshes every pad at once and notices pads plugged in or out.
     void Update();
     // 0 and `out` filled, or kNoPad. X and Y are axes 0 and 1 on 0..0xFFFF
-    // (centred when the pad lacks them); bit n of the buttons is button n.
+    // (centred when the pad lacks them), pushed to their ends while the first
+    // hat (the d-pad) is pressed; bit n of the buttons is button n.
     int Read(int slot, PadReading& out) const;
     void Capabilities(int slot, PadCapabilities& out) const;
     // Grows by one for every pad that takes a slot.

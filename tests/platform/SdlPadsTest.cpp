@@ -14,8 +14,8 @@ namespace {
 // same pad (same name and ids, so the same model).
 class VirtualPad {
 public:
-    VirtualPad(std::string name, uint16_t product, int axes = 2, int buttons = 26)
-        : name_(std::move(name)), product_(product), axes_(axes), buttons_(buttons) {
+    VirtualPad(std::string name, uint16_t product, int axes = 2, int buttons = 26, int hats = 0)
+        : name_(std::move(name)), product_(product), axes_(axes), buttons_(buttons), hats_(hats) {
         Plug();
     }
     ~VirtualPad() { Unplug(); }
@@ -26,6 +26,7 @@ public:
         desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
         desc.naxes = static_cast<Uint16>(axes_);
         desc.nbuttons = static_cast<Uint16>(buttons_);
+        desc.nhats = static_cast<Uint16>(hats_);
         desc.vendor_id = 0x1234;
         desc.product_id = product_;
         desc.name = name_.c_str();
@@ -50,12 +51,14 @@ public:
     void SetButton(int button, bool down) {
         SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
     }
+    void SetHat(Uint8 value) { SDL_JoystickSetVirtualHat(joystick_, 0, value); }
 
 private:
     std::string name_;
     uint16_t product_;
     int axes_;
     int buttons_;
+    int hats_;
     SDL_JoystickID instance_ = -1;
     SDL_Joystick* joystick_ = nullptr;
 };
@@ -122,6 +125,26 @@ TEST_F(SdlPadsTest, ReadsAxesAndButtonsAfterTheNextUpdate) {
 
     // Nobody reads SDL's event queue, so nothing may collect there.
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
+}
+
+TEST_F(SdlPadsTest, PressedHatMovesTheStickToItsEnds) {
+    VirtualPad pad("Hat pad", 7, 2, 4, 1);
+    pads.Update();
+    struct Case {
+        Uint8 hat;
+        uint32_t x, y;
+    } cases[] = {
+        {SDL_HAT_CENTERED, 0x8000, 0x8000}, {SDL_HAT_LEFT, 0, 0x8000},
+        {SDL_HAT_RIGHTDOWN, 0xFFFF, 0xFFFF}, {SDL_HAT_UP, 0x8000, 0},
+    };
+    for (const Case& c : cases) {
+        pad.SetHat(c.hat);
+        pads.Update();
+        PadReading reading;
+        ASSERT_EQ(pads.Read(0, reading), 0);
+        EXPECT_EQ(reading.x, c.x) << int(c.hat);
+        EXPECT_EQ(reading.y, c.y) << int(c.hat);
+    }
 }
 
 TEST_F(SdlPadsTest, PadWithoutAxesReadsCentred) {
