@@ -1,11 +1,14 @@
 // The settings dialog: keys pressed in the key grid, typed button names,
 // right-clicks, and edits that refuse what CP932 cannot hold.
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "ShellFixture.h"
 
@@ -70,7 +73,7 @@ TEST_F(GameFormTest, KeysArePutInByNameAndTheCellMovesOn) {
             const bool moves = *c.name != '\0';
             EXPECT_EQ(Current().row, moves ? 4 : 3);
             EXPECT_EQ(grid.currentIndex(), grid.Model().IndexOfCell(2, moves ? 4 : 3));
-            EXPECT_TRUE(grid.hasFocus());
+            EXPECT_EQ(dialog.focusWidget(), &grid);  // Tab did not move on
             EXPECT_TRUE(dialog.isVisible());
         }
         platform.asyncLeft[0xA0] = 1;  // the left Shift key is the one down
@@ -100,9 +103,11 @@ TEST_F(GameFormTest, ButtonNamesAreTypedAndRightClicksClearOnlyKeyCells) {
         ui::TextGridView& grid = KeyGrid();
         ClickCell(grid, 0, 5, Qt::LeftButton);
         Type(grid, "ジャンプ");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        Spin();  // the editor commits from the event loop
-        EXPECT_EQ(Keys().Cell(0, 5), Cp932("ジャンプ"));
+        auto* editor = grid.findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor commits from the event loop.
+        EXPECT_TRUE(SpinUntil([&] { return Keys().Cell(0, 5) == Cp932("ジャンプ"); }));
         EXPECT_EQ(Current().row, 5);
 
         Keys().SetCell(1, 2, "Z");
@@ -117,6 +122,33 @@ TEST_F(GameFormTest, ButtonNamesAreTypedAndRightClicksClearOnlyKeyCells) {
         EXPECT_EQ(Keys().Cell(1, 0), Cp932("１Ｐ"));
         EXPECT_EQ(Current().column, 0);
         EXPECT_EQ(Current().row, 5);
+    });
+}
+
+TEST_F(GameFormTest, SpinnersAndTheSwitchKeyListEditTheRecordLive) {
+    InDialog([&](QWidget& dialog) {
+        const GameSettings& record = shell.Settings().GameSettings_;
+        auto& players = Control(dialog, "UpDown");
+        auto arrows = players.findChildren<QToolButton*>();
+        ASSERT_EQ(arrows.size(), 2);
+        QToolButton* up = arrows[0]->arrowType() == Qt::UpArrow ? arrows[0] : arrows[1];
+        for (int i = 0; i < 5; ++i) up->click();
+        EXPECT_EQ(record.Players, 5);  // stops at its end
+        EXPECT_EQ(Control<QLabel>(dialog, "PlayerLabel").text(), QString("5"));
+        EXPECT_EQ(KeyGrid().model()->columnCount(), 6);
+
+        auto& buttons = Control(dialog, "UpDownB");
+        buttons.setFocus();
+        QTest::keyClick(&buttons, Qt::Key_Down);
+        EXPECT_EQ(record.Buttons, 5);
+        EXPECT_EQ(Control<QLabel>(dialog, "ButtonLabel").text(), QString("5"));
+        EXPECT_EQ(KeyGrid().model()->rowCount(), 5);
+
+        auto& kind = Control<QComboBox>(dialog, "SetType");
+        kind.setFocus();
+        QTest::keyClick(&kind, Qt::Key_Down);
+        EXPECT_EQ(record.SetType, 1);
+        EXPECT_EQ(kind.currentText(), QString("キーボード 1～9"));
     });
 }
 

@@ -57,8 +57,7 @@ TEST_F(MainWindowViewTest, CurrentCellFollowsClicksAndTheModel) {
     EXPECT_EQ(cells.CurrentRow(), 2);
 
     cells.SetCurrentCell(5, 4);
-    Spin();
-    EXPECT_EQ(grid.currentIndex(), grid.Model().IndexOfCell(5, 4));
+    EXPECT_TRUE(SpinUntil([&] { return grid.currentIndex() == grid.Model().IndexOfCell(5, 4); }));
 }
 
 TEST_F(MainWindowViewTest, RightClickClearsCellsAndLeavesHeadersAndSelection) {
@@ -97,7 +96,7 @@ TEST_F(MainWindowViewTest, PadPressIsCapturedIntoTheSelectedCellAndTheSelectionM
     Spin();
 
     platform.SetButton(2, 3, true);
-    Spin();
+    EXPECT_TRUE(SpinUntil([&] { return grid.currentIndex() != grid.Model().IndexOfCell(1, 2); }));
     EXPECT_EQ(grid.Model().IndexOfCell(1, 2).data().toString(), QString("PAD 2-3"));
     EXPECT_EQ(grid.currentIndex(), grid.Model().IndexOfCell(1, 3));
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <csignal>
+#include <stdexcept>
 
 #include "ShellFixture.h"
 
@@ -15,11 +16,9 @@ using ShellBehaviourTest = ShellTest;
 TEST_F(ShellBehaviourTest, IdleTurnsGoOnInsideDialogsAndStopWhileABoxIsOpen) {
     Start();
     WhenModal([&](QWidget& dialog) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        EXPECT_EQ(desktop.ActiveWindow(), WindowId::Settings);
+        EXPECT_TRUE(SpinUntil([&] { return desktop.ActiveWindow() == WindowId::Settings; }));
         const int before = platform.keyStateCalls;
-        Spin();
-        EXPECT_GT(platform.keyStateCalls, before);
+        EXPECT_TRUE(SpinUntil([&] { return platform.keyStateCalls > before; }));
         Control<QPushButton>(dialog, "Cansel").click();
     });
     Control<QPushButton>(shell.MainWindow(), "SetGame").click();
@@ -32,11 +31,9 @@ TEST_F(ShellBehaviourTest, IdleTurnsGoOnInsideDialogsAndStopWhileABoxIsOpen) {
     });
     Control<QPushButton>(shell.MainWindow(), "DelGame").click();
     // The box's owner is active again and the turns go on.
-    Spin();
-    EXPECT_EQ(desktop.ActiveWindow(), WindowId::Main);
+    EXPECT_TRUE(SpinUntil([&] { return desktop.ActiveWindow() == WindowId::Main; }));
     const int after = platform.keyStateCalls;
-    Spin();
-    EXPECT_GT(platform.keyStateCalls, after);
+    EXPECT_TRUE(SpinUntil([&] { return platform.keyStateCalls > after; }));
 }
 
 TEST_F(ShellBehaviourTest, AnExceptionInAHandlerOrATurnIsShownAndTheLoopGoesOn) {
@@ -50,7 +47,7 @@ TEST_F(ShellBehaviourTest, AnExceptionInAHandlerOrATurnIsShownAndTheLoopGoesOn) 
 
     AnswerBox("OK");
     platform.throwOnKeyStateCall = platform.keyStateCalls + 10;
-    Spin(200);
+    EXPECT_TRUE(SpinUntil([&] { return boxes.size() == 2; }));
 
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].caption, QString("Kelvaro"));
@@ -58,16 +55,34 @@ TEST_F(ShellBehaviourTest, AnExceptionInAHandlerOrATurnIsShownAndTheLoopGoesOn) 
     EXPECT_EQ(boxes[1].caption, QString("Kelvaro"));
     EXPECT_EQ(boxes[1].text, QString("key state exploded"));
     const int after = platform.keyStateCalls;
-    Spin();
-    EXPECT_GT(platform.keyStateCalls, after);
+    EXPECT_TRUE(SpinUntil([&] { return platform.keyStateCalls > after; }));
     EXPECT_TRUE(shell.MainWindow().isVisible());
+}
+
+// An object whose event handler fails, as a widget's might.
+class FailingObject : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw std::runtime_error("event exploded");
+        return QObject::event(event);
+    }
+};
+
+TEST_F(ShellBehaviourTest, AnExceptionThatReachesTheEventLoopIsShown) {
+    Start();
+    FailingObject failing;
+    AnswerBox("OK");
+    QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+    EXPECT_TRUE(SpinUntil([&] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QString("Kelvaro"));
+    EXPECT_EQ(boxes[0].text, QString("event exploded"));
 }
 
 TEST_F(ShellBehaviourTest, SigtermClosesTheWayTheCloseBoxDoes) {
     Start();
     std::raise(SIGTERM);
-    Spin();
-    EXPECT_FALSE(shell.MainWindow().isVisible());
+    EXPECT_TRUE(SpinUntil([&] { return !shell.MainWindow().isVisible(); }));
     EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
 }
 
@@ -78,9 +93,8 @@ TEST_F(ShellBehaviourTest, SigintInADialogCancelsItBeforeClosing) {
         std::raise(SIGINT);
     });
     Control<QPushButton>(shell.MainWindow(), "AddGame").click();
-    Spin(100);
+    EXPECT_TRUE(SpinUntil([&] { return !shell.MainWindow().isVisible(); }));
     EXPECT_FALSE(shell.GameForm().isVisible());
-    EXPECT_FALSE(shell.MainWindow().isVisible());
     EXPECT_FALSE(platform.FileExists(".gmp"));
     EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
 }

@@ -48,6 +48,16 @@ void ShellTest::Start() {
 
 void ShellTest::Spin(int milliseconds) { QTest::qWait(milliseconds); }
 
+bool ShellTest::SpinUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > kModalWaitMs) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
 void ShellTest::WhenModal(std::function<void(QWidget&)> act) {
     auto* poll = new QTimer(qApp);
     auto* waited = new QElapsedTimer;
@@ -102,8 +112,9 @@ void ShellTest::Type(QWidget& widget, const QString& text) {
         const QString character = QString::fromUcs4(&codePoint, 1);
         const Qt::Key key = codePoint == '\n' ? Qt::Key_Return : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Press, target, key, character, Qt::NoModifier);
-        // The first key may have opened an editor, which takes the rest.
-        if (QWidget* focus = QApplication::focusWidget()) target = focus;
+        // The first key may have opened an editor inside it, which takes the rest.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && widget.isAncestorOf(focus)) target = focus;
         QTest::sendKeyEvent(QTest::Release, target, key, character, Qt::NoModifier);
     }
 }

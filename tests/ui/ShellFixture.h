@@ -47,6 +47,8 @@ protected:
     void Start();
     // Lets the event loop and the idle turns run for a while.
     static void Spin(int milliseconds = 50);
+    // Lets them run until `done`, for a few seconds at most; false on time-out.
+    static bool SpinUntil(const std::function<bool()>& done);
 
     template <class Widget = QWidget>
     Widget& Control(QWidget& window, const char* name) {
@@ -66,8 +68,8 @@ protected:
     // Clicks the cell (column, row) of the table, as a mouse over its viewport.
     static void ClickCell(ui::TextGridView& grid, int column, int row, Qt::MouseButton button);
     // Types text as key presses carrying it, the way an input method does; a
-    // line feed is Enter. After the first key the focused widget (an editor
-    // it opened) takes them.
+    // line feed is Enter. Once a key has opened an editor inside the widget,
+    // the editor takes the rest.
     static void Type(QWidget& widget, const QString& text);
     // Saves a picture of the window beside the test binary.
     static void SavePicture(QWidget& window, const QString& name);
