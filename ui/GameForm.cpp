@@ -79,8 +79,8 @@ TGameForm::TGameForm(SettingsDialogModel& model, QtDesktop& desktop, NativeKeyMa
     UpDownB =
         Placed(new Spinner(kMinButtonCount, kMaxButtonCount, this), "UpDownB", 304, 80, 16, 24);
     OK = Placed(new QPushButton(FromCp932(kTextOkButton()), this), "OK", 376, 48, 75, 25);
-    Cansel = Placed(new QPushButton(FromCp932(kTextSettingsCancel()), this), "Cansel", 376, 88,
-                    75, 25);
+    Cansel =
+        Placed(new QPushButton(FromCp932(kTextSettingsCancel()), this), "Cansel", 376, 88, 75, 25);
     Label6 = PlainLabel(FromCp932(kTextKeySettings()), "Label6", 8, 120, this);
     Grid = Placed(new TextGridView(model_.GameSettings_.Keys, 0, this), "Grid", 32, 136, 409, 321);
     Grid->setFont(FixedPitchFont());

@@ -47,10 +47,9 @@ QLabel* PlainLabel(const QString& text, const char* name, int left, int top, QWi
 }  // namespace
 
 TForm1::TForm1(MainWindowModel& model, QtDesktop& desktop)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
       model_(model),
       desktop_(desktop) {
     setObjectName("Form1");
@@ -97,21 +96,16 @@ TForm1::TForm1(MainWindowModel& model, QtDesktop& desktop)
     setTabOrder(CopyGame, ShiftPad);
     Grid->setFocus();
 
-    connect(SetGame, &QPushButton::clicked, this, [this] {
-        Handle([this] { model_.SetGameClick(false); });
-    });
-    connect(AddGame, &QPushButton::clicked, this, [this] {
-        Handle([this] { model_.SetGameClick(true); });
-    });
-    connect(CopyGame, &QPushButton::clicked, this, [this] {
-        Handle([this] { model_.CopyGameClick(); });
-    });
-    connect(DelGame, &QPushButton::clicked, this, [this] {
-        Handle([this] { model_.DelGameClick(); });
-    });
-    connect(ShiftPad, &QCheckBox::clicked, this, [this](bool checked) {
-        Handle([this, checked] { model_.ShiftPadClick(checked); });
-    });
+    connect(SetGame, &QPushButton::clicked, this,
+            [this] { Handle([this] { model_.SetGameClick(false); }); });
+    connect(AddGame, &QPushButton::clicked, this,
+            [this] { Handle([this] { model_.SetGameClick(true); }); });
+    connect(CopyGame, &QPushButton::clicked, this,
+            [this] { Handle([this] { model_.CopyGameClick(); }); });
+    connect(DelGame, &QPushButton::clicked, this,
+            [this] { Handle([this] { model_.DelGameClick(); }); });
+    connect(ShiftPad, &QCheckBox::clicked, this,
+            [this](bool checked) { Handle([this, checked] { model_.ShiftPadClick(checked); }); });
     connect(FileList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;  // the list was emptied to be refilled
         model_.FileList.Selected = row;

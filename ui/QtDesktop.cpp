@@ -40,10 +40,13 @@ WindowId QtDesktop::ActiveWindow() const {
 
 QWidget* QtDesktop::Window(WindowId id) const {
     switch (id) {
-        case WindowId::Settings: return settings_;
-        case WindowId::Name: return name_;
+        case WindowId::Settings:
+            return settings_;
+        case WindowId::Name:
+            return name_;
         case WindowId::Main:
-        case WindowId::None: break;
+        case WindowId::None:
+            break;
     }
     return main_;
 }
@@ -78,8 +81,7 @@ void QtDesktop::ShowException(const char* what) {
     QWidget* owner = QApplication::activeModalWidget();
     if (owner == nullptr) owner = QApplication::activeWindow();
     if (owner == nullptr) owner = main_;
-    ShowMessage(owner, ExceptionText(what), FromCp932(kTextApplicationTitle()),
-                MessageButtons::Ok);
+    ShowMessage(owner, ExceptionText(what), FromCp932(kTextApplicationTitle()), MessageButtons::Ok);
 }
 
 }  // namespace kelvaro::ui

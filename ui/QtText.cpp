@@ -15,9 +15,8 @@ QString FromCp932ByCharacter(std::string_view cp932) {
     std::string utf8;
     size_t i = 0;
     while (i < cp932.size()) {
-        size_t length = IsLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size()
-                            ? 2
-                            : 1;
+        size_t length =
+            IsLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
         if (Cp932ToUtf8(cp932.substr(i, length), utf8)) {
             shown += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
             i += length;

@@ -41,7 +41,8 @@ bool TextTableModel::Refresh() {
         return true;
     }
     if (DecodeChangedCells()) {
-        if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+        if (rows_ > 0 && columns_ > 0)
+            emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
         if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
         if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
     }
