@@ -18,8 +18,8 @@ namespace kelvaro::linux_backend {
 class SdlPads {
 public:
     static constexpr int kSlotCount = 16;
-    // What reading an empty slot returns (the unplugged code of the pad API
-    // the logic was written against).
+    // What reading an empty slot returns: any non-zero result means no pad;
+    // this one is the usual "unplugged" code of Windows' joystick calls.
     static constexpr int kNoPad = 167;
 
     SdlPads();
