@@ -16,10 +16,24 @@ source scripts/xvfb.sh
 start_xvfb
 trap stop_xvfb EXIT
 
+# Runs one ctest stage and adds its count to the total.
+total=0
+run_ctest() {
+  local log
+  log=$(mktemp)
+  ctest "$@" 2>&1 | tee "$log"
+  local status=${PIPESTATUS[0]}
+  local ran
+  ran=$(sed -n 's/.*tests passed, [0-9]* tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
+  rm -f "$log"
+  total=$((total + ${ran:-0}))
+  return "$status"
+}
+
 echo "== build"
 bash scripts/build.sh build
 echo "== tests"
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== benchmark smoke runs"
 for b in build/bench/kelvaro_bench_*; do
@@ -30,10 +44,10 @@ done
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DKELVARO_SANITIZE=ON -DKELVARO_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  run_ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== fuzzing game files for ${fuzz_seconds}s"
 CXX=clang++ bash scripts/build.sh build-fuzz -DKELVARO_FUZZ=ON -DKELVARO_GUI=OFF -DKELVARO_BENCH=OFF
-ctest --test-dir build-fuzz --output-on-failure -R '^fuzz_' -j 1
+run_ctest --test-dir build-fuzz --output-on-failure -R '^fuzz_' -j 1
 
-echo "kelvaro: all tests passed"
+echo "kelvaro: $total passed, 0 failed"
