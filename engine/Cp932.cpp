@@ -48,7 +48,8 @@ bool Cp932ToUtf8(std::string_view cp932, std::string& out) {
 
 std::string Cp932(std::string_view utf8) {
     std::string out;
-    if (!Utf8ToCp932(utf8, out)) throw std::runtime_error("text not in CP932: " + std::string(utf8));
+    if (!Utf8ToCp932(utf8, out))
+        throw std::runtime_error("text not in CP932: " + std::string(utf8));
     return out;
 }
 

@@ -15,7 +15,10 @@ const std::array<std::string, 6>& kTextKeyGridHeaders() {
 
 const std::array<std::string, 4>& kTextDefaultButtonNames() {
     static const std::array<std::string, 4> texts = {
-        Cp932("←"), Cp932("↑"), Cp932("→"), Cp932("↓"),
+        Cp932("←"),
+        Cp932("↑"),
+        Cp932("→"),
+        Cp932("↓"),
     };
     return texts;
 }
@@ -64,7 +67,10 @@ const std::string& kTextStatusLabel() {
 
 const std::array<std::string, 4>& kTextStickArrows() {
     static const std::array<std::string, 4> texts = {
-        Cp932("←"), Cp932("↑"), Cp932("→"), Cp932("↓"),
+        Cp932("←"),
+        Cp932("↑"),
+        Cp932("→"),
+        Cp932("↓"),
     };
     return texts;
 }
@@ -76,7 +82,9 @@ const std::string& kTextSelectLabelPrefix() {
 
 const std::array<std::string, 3>& kTextSwitchKeyTypes() {
     static const std::array<std::string, 3> texts = {
-        Cp932("F1～F9"), Cp932("キーボード 1～9"), Cp932("テンキー 1～9"),
+        Cp932("F1～F9"),
+        Cp932("キーボード 1～9"),
+        Cp932("テンキー 1～9"),
     };
     return texts;
 }

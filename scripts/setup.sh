@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev
   libx11-dev libxtst-dev
   xvfb xauth x11-xserver-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
 )

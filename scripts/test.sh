@@ -30,6 +30,9 @@ run_ctest() {
   return "$status"
 }
 
+echo "== format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 echo "== build"
 bash scripts/build.sh build
 echo "== tests"

@@ -75,7 +75,8 @@ std::vector<std::string> FakePlatform::ListGameFiles() {
     if (!dir) return names;
     while (dirent* e = readdir(dir)) {
         std::string name = e->d_name;
-        if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".gmp") == 0) names.push_back(name);
+        if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".gmp") == 0)
+            names.push_back(name);
     }
     closedir(dir);
     std::sort(names.begin(), names.end());

@@ -28,7 +28,10 @@ public:
     // --- Script ---
     PadReading pads[16];
     bool padConnected[16] = {};
-    void ConnectPad(int id, PadReading reading = {}) { padConnected[id] = true; pads[id] = reading; }
+    void ConnectPad(int id, PadReading reading = {}) {
+        padConnected[id] = true;
+        pads[id] = reading;
+    }
     void SetButton(int id, int button, bool down);
 
     uint8_t keyStates[256] = {};
@@ -74,7 +77,9 @@ public:
                               MessageButtons buttons) override;
 
     // A made-up but fixed scan code, so tests can tell keys apart by it.
-    static uint16_t FakeScanCode(uint16_t virtualKey) { return virtualKey == 0 ? 0 : virtualKey + 0x100; }
+    static uint16_t FakeScanCode(uint16_t virtualKey) {
+        return virtualKey == 0 ? 0 : virtualKey + 0x100;
+    }
 };
 
 // Makes a fresh temporary folder the current directory for one test, and

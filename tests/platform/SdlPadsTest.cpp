@@ -134,8 +134,10 @@ TEST_F(SdlPadsTest, PressedHatMovesTheStickToItsEnds) {
         Uint8 hat;
         uint32_t x, y;
     } cases[] = {
-        {SDL_HAT_CENTERED, 0x8000, 0x8000}, {SDL_HAT_LEFT, 0, 0x8000},
-        {SDL_HAT_RIGHTDOWN, 0xFFFF, 0xFFFF}, {SDL_HAT_UP, 0x8000, 0},
+        {SDL_HAT_CENTERED, 0x8000, 0x8000},
+        {SDL_HAT_LEFT, 0, 0x8000},
+        {SDL_HAT_RIGHTDOWN, 0xFFFF, 0xFFFF},
+        {SDL_HAT_UP, 0x8000, 0},
     };
     for (const Case& c : cases) {
         pad.SetHat(c.hat);
