@@ -6,6 +6,13 @@
 namespace kelvaro {
 
 DialogEnd NameDialogModel::Button1Click() {
+    // ".gmp" is the add command's temporary file, which the next add would
+    // overwrite and delete: a copy there would be lost.
+    if (Edit1.empty()) {
+        platform_.ShowMessage(WindowId::Name, kTextEnterGameName(), kTextError(),
+                              MessageButtons::Ok);
+        return DialogEnd::StayOpen;
+    }
     // Refused before any file is looked at: the name becomes a file name.
     if (!IsValidGameName(Edit1)) {
         platform_.ShowMessage(WindowId::Name, kTextInvalidGameName(), kTextError(),

@@ -16,7 +16,7 @@ public:
 
     std::string Edit1;  // CP932
 
-    // OK: ends the dialog only when the name is valid and may be written.
+    // OK: ends the dialog only when the name is given, valid and may be written.
     DialogEnd Button1Click();
     DialogEnd Button2Click() { return DialogEnd::Cancel; }
 

@@ -260,14 +260,19 @@ TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
     EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
 }
 
-TEST_F(CommandsTest, TheEmptyNameCopiesToAGameWithoutName) {
+// ".gmp" is the add command's temporary file: a game kept there would be
+// overwritten or deleted by the next add, so the copy needs a name.
+TEST_F(CommandsTest, TheEmptyNameIsRefusedSoNoGameLivesInTheTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     NameDialogTypes("");
     model.CopyGameClick();
-    EXPECT_TRUE(Exists(".gmp"));
-    EXPECT_EQ(model.FileList.Items, (Items{"", "alpha"}));
-    EXPECT_EQ(model.FileList.Selected, 0);
-    EXPECT_EQ(model.CurrentGameName, "");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, Cp932("ゲーム名を入力してください"));
+    EXPECT_EQ(fake.messages[0].caption, Cp932("エラー"));
+    EXPECT_EQ(fake.messages[0].owner, WindowId::Name);
+    EXPECT_FALSE(Exists(".gmp"));
+    EXPECT_EQ(model.FileList.Items, Items{"alpha"});
+    EXPECT_EQ(model.CurrentGameName, "alpha");
 }
 
 TEST_F(CommandsTest, TheNameDialogStaysOpenOnARefusedName) {
