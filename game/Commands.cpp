@@ -30,6 +30,9 @@ bool MainWindowModel::FillGameList(std::string_view name) {
     int match = 0;
     for (const std::string& file : platform_.ListGameFiles()) {
         std::string_view display = DisplayName(file);
+        // A file named by hand with characters a game name cannot hold could
+        // be listed but never opened, saved or deleted: leave it out.
+        if (!IsValidGameName(display)) continue;
         if (display == name) match = static_cast<int>(FileList.Items.size());
         FileList.Items.emplace_back(display);
     }

@@ -86,6 +86,13 @@ TEST_F(CommandsTest, TheListShowsNamesUpToTheLastDotAndSelectsByName) {
     EXPECT_EQ(settings.GameSettings_.Comment, "a.b\r\n");
 }
 
+TEST_F(CommandsTest, AFileWhoseNameNoGameCanHaveIsNotListed) {
+    WriteWholeFile("a:b.gmp", "");
+    WriteWholeFile("x\x01.gmp", "");
+    MakeGames({"c"}, "c");
+    EXPECT_EQ(model.FileList.Items, (Items{"c"}));
+}
+
 TEST_F(CommandsTest, SelectingByHandSavesTheGameBeingLeft) {
     MakeGames({"alpha", "beta"}, "alpha");
     settings.GameSettings_.Comment = "edited";
