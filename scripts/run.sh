@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KELVARO_BUILD_DIR:-$root/build}
 
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$build"
+KELVARO_TARGET=kelvaro bash "$root/scripts/build.sh" "$build"
 
 games="$HOME/.local/share/kelvaro"
 mkdir -p "$games"
