@@ -112,13 +112,16 @@ std::vector<std::string> PosixFiles::ListGameFiles() const {
     std::vector<std::string> names;
     DIR* dir = opendir(".");
     if (!dir) return names;
-    std::string cp932;
+    std::string cp932, back;
     while (dirent* entry = readdir(dir)) {
         std::string_view name = entry->d_name;
         if (name.size() < kGameExtension.size() || !name.ends_with(kGameExtension)) continue;
         struct stat st;
         if (stat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (Utf8ToCp932(name, cp932)) names.push_back(cp932);
+        // Some characters reach CP932 only as another one's bytes ("〜" as
+        // "～", "¥" as "\"); such a name would open a different file.
+        if (Utf8ToCp932(name, cp932) && Cp932ToUtf8(cp932, back) && back == name)
+            names.push_back(cp932);
     }
     closedir(dir);
     std::sort(names.begin(), names.end());  // char_traits<char> compares as unsigned bytes

@@ -13,7 +13,7 @@ namespace kelvaro::linux_backend {
 class PosixFiles {
 public:
     // Regular files named "*.gmp" (lower-case extension), sorted by their
-    // CP932 name bytes; names that do not convert are left out.
+    // CP932 name bytes; names that do not convert both ways unchanged are left out.
     std::vector<std::string> ListGameFiles() const;
     // At most maxBytes of a regular file; false when it cannot be read.
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) const;

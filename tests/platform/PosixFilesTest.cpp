@@ -55,8 +55,11 @@ TEST_F(PosixFilesTest, JapaneseNamesAreUtf8OnDiskAndCp932InTheProgram) {
 TEST_F(PosixFilesTest, ListingHoldsConvertibleGameFilesSortedByCp932Bytes) {
     for (const char* disk : {"b.gmp", "あ.gmp", "ソ.gmp", "a.gmp", ".gmp", "upper.GMP",
                              "game.gmp.bak", "game.gmpx", "config.dat",
-                             "\xFF\xFE.gmp",           // not UTF-8
-                             "\xF0\x9F\x8E\xAE.gmp"})  // UTF-8 that CP932 cannot hold
+                             "\xFF\xFE.gmp",          // not UTF-8
+                             "\xF0\x9F\x8E\xAE.gmp",  // UTF-8 that CP932 cannot hold
+                             // CP932 holds these only as another character's
+                             // bytes (～ and \), under which the file cannot be found.
+                             "〜.gmp", "¥.gmp"})
         WriteWholeFile(disk, "x");
     mkdir("folder.gmp", 0755);
     symlink("a.gmp", "link.gmp");
@@ -66,6 +69,9 @@ TEST_F(PosixFilesTest, ListingHoldsConvertibleGameFilesSortedByCp932Bytes) {
     std::vector<std::string> expected = {".gmp",     "a.gmp",         "b.gmp",
                                          "link.gmp", Cp932("あ.gmp"), Cp932("ソ.gmp")};
     EXPECT_EQ(files.ListGameFiles(), expected);
+    std::string contents;
+    for (const std::string& name : files.ListGameFiles())
+        EXPECT_TRUE(files.ReadFile(name, 10, contents)) << name;
 }
 
 TEST_F(PosixFilesTest, NamesThatLeaveTheFolderOrDoNotConvertAreRefused) {
