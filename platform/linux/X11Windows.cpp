@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+
 #include "engine/Cp932.h"
 #include "platform/linux/Cp932Prefix.h"
 
@@ -145,13 +147,14 @@ X11Windows::Name X11Windows::ReadProperty(unsigned long window, unsigned long pr
         char** list = nullptr;
         int items = 0;
         if (Xutf8TextPropertyToTextList(d, &text, &list, &items) == Success) {
-            utf8_.clear();
-            for (int i = 0; i < items; ++i) utf8_ += list[i];
+            utf8_.assign(items > 0 ? list[0] : "");
             name = Name::Read;
         }
         if (list) XFreeStringList(list);
     }
     if (data) XFree(data);
+    // A name may be a list of texts split by zero bytes; the title is the first.
+    if (name == Name::Read) utf8_.resize(std::min(utf8_.size(), utf8_.find('\0')));
     return name;
 }
 

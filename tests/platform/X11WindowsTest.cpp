@@ -74,6 +74,15 @@ TEST_F(ForegroundTitleTest, NoTitleReadsEmpty) {
     EXPECT_EQ(Title(), "");
 }
 
+TEST_F(ForegroundTitleTest, NameHoldingSeveralTextsGivesTheFirst) {
+    // Name properties separate the texts of a list with zero bytes; the
+    // title, a zero-terminated text, ends at the first, and so does its length.
+    window->SetNetWmName(window->Id(), std::string("Game\0Other", 10));
+    EXPECT_EQ(Title(), "Game");
+    window->SetNetWmName(window->Id(), std::string("\0Game", 5));
+    EXPECT_EQ(Title(), "");
+}
+
 TEST_F(ForegroundTitleTest, TitleCp932CannotHoldReadsEmpty) {
     window->SetWmName(window->Id(), "Caf\xE9");  // Latin-1; CP932 has no e-acute
     EXPECT_EQ(Title(), "");
