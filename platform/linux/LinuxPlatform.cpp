@@ -26,7 +26,7 @@ void LinuxPlatform::SendKeyEvents(const KeyEvent* events, int count) { keys_.Sen
 uint8_t LinuxPlatform::KeyState(int virtualKey) { return keys_.State(virtualKey); }
 
 int LinuxPlatform::AsyncLeftModifierState(int virtualKey) {
-    return (keys_.State(virtualKey) & kKeyDownBit) ? 1 : 0;
+    return (keys_.StateNow(virtualKey) & kKeyDownBit) ? 1 : 0;
 }
 
 size_t LinuxPlatform::ForegroundWindowTitle(char* buffer, size_t size) {

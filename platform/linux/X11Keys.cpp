@@ -67,6 +67,11 @@ uint8_t X11Keys::State(int virtualKey) {
     return down ? kKeyDownBit : 0;
 }
 
+uint8_t X11Keys::StateNow(int virtualKey) {
+    keymapStale_ = true;
+    return State(virtualKey);
+}
+
 bool X11Keys::IsDown(int virtualKey) {
     int keycode = keycodes_.KeycodeOf(virtualKey);
     if (keycode == 0) return false;

@@ -26,6 +26,10 @@ public:
     // Bit 0x80 set = down. Shift, Control and Alt (0x10..0x12) are down when
     // either side is.
     uint8_t State(int virtualKey);
+    // The same from a keymap queried now, for a question asked right after
+    // the key event it is about, which a keymap kept from a moment ago may
+    // not have seen yet.
+    uint8_t StateNow(int virtualKey);
 
 private:
     bool IsDown(int virtualKey);

@@ -183,6 +183,18 @@ TEST_F(X11KeysTest, LeftModifierState) {
     Send({Up(0xA3)});
 }
 
+TEST_F(X11KeysTest, LeftModifierStateSeesAPressMadeJustBefore) {
+    // Asked right after the key event it comes with, while the switch keys
+    // keep querying the keymap: a keymap read before the press must not answer.
+    const int leftShift = receiver->KeycodeOf(KeysymOfVirtualKey(vk::kLeftShift));
+    ASSERT_NE(leftShift, 0);
+    EXPECT_EQ(platform->KeyState(vk::kShift), 0);
+    receiver->PressElsewhere(leftShift, true);
+    EXPECT_NE(platform->AsyncLeftModifierState(vk::kLeftShift), 0);
+    receiver->PressElsewhere(leftShift, false);
+    EXPECT_EQ(platform->AsyncLeftModifierState(vk::kLeftShift), 0);
+}
+
 TEST_F(X11KeysTest, KeysPressedByAnotherProgramShowWithinAMillisecond) {
     int keycode = receiver->KeycodeOf(KeysymOfVirtualKey(0x70));
     ASSERT_NE(keycode, 0);
