@@ -37,7 +37,7 @@ TTitleForm::TTitleForm(NameDialogModel& model, QtDesktop& desktop, QWidget* pare
     Button2 = new QPushButton(FromCp932(kTextCancelButton()), this);
     Button2->setObjectName("Button2");
     Button2->setGeometry(248, 12, 75, 25);
-    Button2->setAutoDefault(false);
+    // Button2 stays auto-default: Enter presses the button that has the focus.
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button2);
 

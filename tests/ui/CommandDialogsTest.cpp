@@ -114,6 +114,23 @@ TEST_F(CommandDialogsTest, CopyProposesANameAndSelectsTheCopy) {
     EXPECT_TRUE(GameFileExists("コピー 新規ゲーム"));
 }
 
+TEST_F(CommandDialogsTest, EnterOnTheFocusedCancelButtonCancelsTheCopy) {
+    Start();
+    WhenModal([&](QWidget& dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto& cancel = Control<QPushButton>(dialog, "Button2");
+        cancel.setFocus();
+        QTest::keyClick(&cancel, Qt::Key_Return);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "Enter left the name dialog open";
+            dialog.close();
+        }
+    });
+    Click("CopyGame");
+    EXPECT_EQ(ListedGames(), QStringList{"新規ゲーム"});
+    EXPECT_FALSE(GameFileExists("コピー 新規ゲーム"));
+}
+
 TEST_F(CommandDialogsTest, DeleteAsksFirstAndCancelKeepsTheGame) {
     Start();
     WriteWholeFile("B.gmp", ReadWholeFile(Cp932("新規ゲーム.gmp")));
