@@ -29,6 +29,8 @@ Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys)
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { form1_.RunFormCloseOnce(); });
 }
 
+Shell::~Shell() { desktop_.SetWindows(nullptr, nullptr, nullptr); }
+
 void Shell::Start() {
     form1_.show();
     form1_.activateWindow();

@@ -30,6 +30,8 @@ public:
     // dialog, the name dialog. `platform` answers its window services from
     // `desktop` (QtPlatform).
     Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys);
+    // The desktop outlives the windows: it must not own a box by one of them.
+    ~Shell() override;
 
     // Shows the main window and starts the idle turns.
     void Start();

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <stdexcept>
 
@@ -97,6 +98,31 @@ TEST_F(ShellBehaviourTest, SigintInADialogCancelsItBeforeClosing) {
     EXPECT_FALSE(shell.GameForm().isVisible());
     EXPECT_FALSE(platform.FileExists(".gmp"));
     EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
+}
+
+// main shows an exception that escaped the event loop after the windows are
+// gone; the box must not be owned by one of them.
+TEST(ShellLifetimeTest, AnExceptionShownAfterTheWindowsAreGoneHasNoOwner) {
+    TempDir dir;
+    ui::QtDesktop desktop;
+    {
+        ui::QtPlatform<FakePlatform> platform(desktop);
+        ui::Shell shell(desktop, platform, nullptr);
+    }
+    bool shown = false;
+    QWidget* owner = nullptr;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        shown = true;
+        owner = box->parentWidget();
+        box->close();
+    });
+    answer.start(10);
+    desktop.ShowException("late");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(owner, nullptr);
 }
 
 }  // namespace
