@@ -188,7 +188,7 @@ OneTurn TurnWithChanges(int changes) {
             const uint16_t key = 0x100 + pad * kInputCount + input;
             engine.SetPadKey(pad, input, key, 0);
             if (static_cast<int>(turn.pressed.size()) < changes) {
-                SetInput(fake, pad, input, true);
+                fake.SetInput(pad, input, true);
                 turn.pressed.push_back(KeyDown(key));
             }
         }

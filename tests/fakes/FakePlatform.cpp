@@ -24,6 +24,27 @@ void FakePlatform::SetButton(int id, int button, bool down) {
         pads[id].buttons &= ~(1u << button);
 }
 
+void FakePlatform::SetInput(int id, int input, bool on) {
+    constexpr uint32_t kCentre = 0x8000;
+    PadReading& reading = pads[id];
+    switch (input) {
+        case 0:
+            reading.x = on ? 0 : kCentre;
+            break;
+        case 1:
+            reading.y = on ? 0 : kCentre;
+            break;
+        case 2:
+            reading.x = on ? 0xFFFF : kCentre;
+            break;
+        case 3:
+            reading.y = on ? 0xFFFF : kCentre;
+            break;
+        default:
+            SetButton(id, input - 4, on);
+    }
+}
+
 std::vector<KeyEvent> FakePlatform::AllEvents() const {
     std::vector<KeyEvent> all;
     for (const auto& b : batches) all.insert(all.end(), b.begin(), b.end());

@@ -33,6 +33,9 @@ public:
         pads[id] = reading;
     }
     void SetButton(int id, int button, bool down);
+    // Moves one input (0 left, 1 up, 2 right, 3 down, 4.. buttons) of a pad;
+    // a stick input moves its whole axis.
+    void SetInput(int id, int input, bool on);
 
     uint8_t keyStates[256] = {};
     void SetKeyDown(int virtualKey, bool down) { keyStates[virtualKey & 0xFF] = down ? 0x80 : 0; }

@@ -40,28 +40,6 @@ public:
     }
 };
 
-// Moves one input of a fake pad; a stick input moves its whole axis.
-inline void SetPadInput(FakePlatform& fake, int pad, int input, bool on) {
-    PadReading& reading = fake.pads[pad];
-    constexpr uint32_t kCentre = 0x8000;
-    switch (input) {
-        case kInputLeft:
-            reading.x = on ? 0 : kCentre;
-            break;
-        case kInputUp:
-            reading.y = on ? 0 : kCentre;
-            break;
-        case kInputRight:
-            reading.x = on ? 0xFFFF : kCentre;
-            break;
-        case kInputDown:
-            reading.y = on ? 0xFFFF : kCentre;
-            break;
-        default:
-            fake.SetButton(pad, input - kInputFirstButton, on);
-    }
-}
-
 // One program instance: the objects live in the order the program creates them.
 struct Program {
     explicit Program(FakePlatform& fake) : platform(fake) {
@@ -99,7 +77,7 @@ protected:
 
     uint16_t MappedKey(int pad, int input) const { return program.pads.Pad(pad).KeyCode[input]; }
 
-    void SetInput(int pad, int input, bool on) { SetPadInput(fake, pad, input, on); }
+    void SetInput(int pad, int input, bool on) { fake.SetInput(pad, input, on); }
 
     std::string StatusCell(int type) const { return model.Grid.Cell(type, 1); }
 
