@@ -120,6 +120,27 @@ void MeasurePoll(TestLinuxPlatform& platform, KeyReceiverWindow& receiver, int r
         Microseconds(title) / rounds, Microseconds(keyState) / rounds);
 }
 
+// (c) The title alone, with a window manager's _NET_ACTIVE_WINDOW naming a
+// window, as on a desktop: its title is read once and then kept until the
+// server reports a change.
+void MeasureManagedTitle(TestLinuxPlatform& platform, KeyReceiverWindow& receiver, int rounds) {
+    receiver.SetNetWmName(receiver.Id(), "Kelvaro bench game");
+    receiver.SetActiveWindowProperty(receiver.Id());
+    char titleBuffer[1024];
+    platform.ForegroundWindowTitle(titleBuffer, sizeof titleBuffer);
+    uint64_t allocationsBefore = kelvaro::bench::AllocationCount();
+    auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i)
+        platform.ForegroundWindowTitle(titleBuffer, sizeof titleBuffer);
+    auto time = Clock::now() - start;
+    uint64_t allocations = kelvaro::bench::AllocationCount() - allocationsBefore;
+    receiver.SetActiveWindowProperty(0);
+    std::printf(
+        "foreground title with _NET_ACTIVE_WINDOW set, mean of %d: %.3f us, %.2f allocations "
+        "per call\n",
+        rounds, Microseconds(time) / rounds, static_cast<double>(allocations) / rounds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +166,7 @@ int main(int argc, char** argv) {
 
     MeasureLatency(*platform, *receiver, pads[0], smoke ? 20 : 2000);
     MeasurePoll(*platform, *receiver, smoke ? 20 : 20000);
+    MeasureManagedTitle(*platform, *receiver, smoke ? 20 : 200000);
 
     for (SDL_Joystick* pad : pads) SDL_JoystickClose(pad);
     return 0;

@@ -304,6 +304,11 @@ int main(int argc, char** argv) {
     MeasureLoop("idle (no pad, no window-title filter)", program, game, loopMs);
     filter = kGameTitle;
     MeasureLoop("idle (no pad, filter on the game window's title)", program, game, loopMs);
+    // As on a desktop, where the window manager names the window in front.
+    game.SetActiveWindowProperty(game.Id());
+    MeasureLoop("idle (no pad, filter, _NET_ACTIVE_WINDOW names the game window)", program, game,
+                loopMs);
+    game.SetActiveWindowProperty(0);
 
     std::vector<std::unique_ptr<VirtualPad>> pads;
     for (int n = 1; n <= kPads; ++n) pads.push_back(std::make_unique<VirtualPad>(n));

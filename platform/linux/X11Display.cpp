@@ -56,6 +56,7 @@ void X11Display::DropPendingEvents() {
     while (XEventsQueued(display_, QueuedAfterReading) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
+        if (watcher_) watcher_->Saw(event);
     }
 }
 

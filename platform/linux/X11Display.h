@@ -5,8 +5,18 @@
 // requests) are ignored instead of ending the program; callers check results.
 
 struct _XDisplay;
+union _XEvent;
 
 namespace kelvaro::linux_backend {
+
+// Told of each event the connection receives, before it is dropped.
+class X11EventWatcher {
+public:
+    virtual void Saw(const _XEvent& event) = 0;
+
+protected:
+    ~X11EventWatcher() = default;
+};
 
 class X11Display {
 public:
@@ -19,12 +29,17 @@ public:
     // nullptr when there is no connection.
     _XDisplay* Get() const { return display_; }
 
-    // Reads and drops the events every client gets (keymap changes), so they
-    // never pile up in a connection nobody reads events from.
+    // One watcher at a time; nullptr for none.
+    void SetWatcher(X11EventWatcher* watcher) { watcher_ = watcher; }
+
+    // Takes in the events that have arrived, without a request to the server,
+    // shows each to the watcher and drops it, so that none pile up in a
+    // connection nobody else reads events from.
     void DropPendingEvents();
 
 private:
     _XDisplay* display_ = nullptr;
+    X11EventWatcher* watcher_ = nullptr;
 };
 
 }  // namespace kelvaro::linux_backend

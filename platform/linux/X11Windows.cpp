@@ -51,6 +51,7 @@ void AppendLatin1AsUtf8(const unsigned char* bytes, size_t count, std::string& o
 X11Windows::X11Windows(X11Display& display) : display_(display) {
     Display* d = display_.Get();
     if (!d) return;
+    root_ = DefaultRootWindow(d);
     char names[][20] = {"_NET_ACTIVE_WINDOW", "_NET_WM_NAME", "UTF8_STRING", "COMPOUND_TEXT"};
     char* nameList[] = {names[0], names[1], names[2], names[3]};
     Atom atoms[4] = {};
@@ -61,32 +62,81 @@ X11Windows::X11Windows(X11Display& display) : display_(display) {
     compoundText_ = atoms[3];
     wmName_ = XA_WM_NAME;
     utf8_.reserve(4 * kMaxNameLongs);
+    display_.SetWatcher(this);
 }
+
+X11Windows::~X11Windows() { display_.SetWatcher(nullptr); }
 
 size_t X11Windows::ForegroundTitle(char* buffer, size_t size) {
     if (size == 0) return 0;
     buffer[0] = 0;
     if (!display_.Get()) return 0;
-    display_.DropPendingEvents();
-
-    Window active = ActiveWindow();
-    Name name = Name::Absent;
-    if (active != 0) {
-        name = ReadName(active);
-    } else {
-        Window w = FocusWindow();
-        for (int depth = 0; w != 0 && depth < kMaxWalk; ++depth) {
-            name = ReadName(w);
-            if (name != Name::Absent) break;
-            Window root = 0, parent = 0, *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(display_.Get(), w, &root, &parent, &children, &count)) break;
-            if (children) XFree(children);
-            w = parent == root ? 0 : parent;
-        }
-    }
-    if (name != Name::Read) return 0;
+    display_.DropPendingEvents();  // the notices of changes come through Saw
+    if (!known_) titleRead_ = ReadForegroundName() == Name::Read;
+    if (!titleRead_) return 0;
     return CopyCp932Prefix(Cp932Title(), buffer, size);
+}
+
+void X11Windows::Saw(const XEvent& event) {
+    if (event.type == PropertyNotify) {
+        const XPropertyEvent& change = event.xproperty;
+        if ((change.window == root_ && change.atom == netActiveWindow_) ||
+            (change.window == watched_ && (change.atom == netWmName_ || change.atom == wmName_)))
+            known_ = false;
+    } else if (event.type == DestroyNotify && event.xdestroywindow.window == watched_) {
+        // Its selection went with it; a new window given the same id needs a new one.
+        watched_ = 0;
+        known_ = false;
+    }
+}
+
+X11Windows::Name X11Windows::ReadForegroundName() {
+    // Selected before reading, so that a change after the read always sends a notice.
+    WatchRoot();
+    Window active = ActiveWindow();
+    Watch(active);
+    if (active != 0) {
+        Name name = ReadName(active);
+        // A window already gone sends no notice when a new one takes its id:
+        // asked afresh each time until _NET_ACTIVE_WINDOW moves on.
+        known_ = name != Name::Gone;
+        if (!known_) Watch(0);
+        return name;
+    }
+    Name name = Name::Absent;
+    Window w = FocusWindow();
+    for (int depth = 0; w != 0 && depth < kMaxWalk; ++depth) {
+        name = ReadName(w);
+        if (name != Name::Absent) break;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_.Get(), w, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        w = parent == root ? 0 : parent;
+    }
+    return name;
+}
+
+void X11Windows::WatchRoot() {
+    if (rootMask_ != 0) return;
+    // Event masks belong to each connection; keep whatever this one selected before.
+    XWindowAttributes attributes;
+    long selected = XGetWindowAttributes(display_.Get(), root_, &attributes)
+                        ? attributes.your_event_mask
+                        : NoEventMask;
+    rootMask_ = selected | PropertyChangeMask;
+    XSelectInput(display_.Get(), root_, rootMask_);
+}
+
+void X11Windows::Watch(unsigned long window) {
+    if (window == watched_) return;
+    Display* d = display_.Get();
+    // A window already gone answers with an error, which is ignored.
+    if (watched_ != 0) XSelectInput(d, watched_, watched_ == root_ ? rootMask_ : NoEventMask);
+    watched_ = window;
+    if (window == 0) return;
+    long mask = PropertyChangeMask | StructureNotifyMask;
+    XSelectInput(d, window, window == root_ ? rootMask_ | mask : mask);
 }
 
 unsigned long X11Windows::ActiveWindow() {
@@ -115,7 +165,8 @@ unsigned long X11Windows::FocusWindow() {
 
 X11Windows::Name X11Windows::ReadName(unsigned long window) {
     // A _NET_WM_NAME that is not UTF-8 breaks the convention; WM_NAME may still serve.
-    if (ReadProperty(window, netWmName_) == Name::Read) return Name::Read;
+    Name name = ReadProperty(window, netWmName_);
+    if (name == Name::Read || name == Name::Gone) return name;
     return ReadProperty(window, wmName_);
 }
 
@@ -127,7 +178,7 @@ X11Windows::Name X11Windows::ReadProperty(unsigned long window, unsigned long pr
     unsigned char* data = nullptr;
     if (XGetWindowProperty(d, window, property, 0, kMaxNameLongs, False, AnyPropertyType, &type,
                            &format, &count, &after, &data) != Success) {
-        return Name::Absent;  // the window is gone
+        return Name::Gone;
     }
     Name name = Name::Unreadable;
     if (type == None) {

@@ -10,19 +10,29 @@
 
 namespace kelvaro::linux_backend {
 
-class X11Windows {
+class X11Windows : private X11EventWatcher {
 public:
     explicit X11Windows(X11Display& display);
+    ~X11Windows();
+    X11Windows(const X11Windows&) = delete;
+    X11Windows& operator=(const X11Windows&) = delete;
 
     // Zero-terminated, at most size - 1 bytes, cut on a character boundary.
     // Empty when there is no window in front, it has no readable name, or
     // its name has a character CP932 cannot hold: an empty title equals no
     // filter, since only a non-empty filter is ever compared.
+    // Under a window manager the title is read once and kept until the server
+    // reports a change to _NET_ACTIVE_WINDOW or to that window; in between, a
+    // call sends the server nothing.
     size_t ForegroundTitle(char* buffer, size_t size);
 
 private:
-    enum class Name { Absent, Read, Unreadable };
+    enum class Name { Absent, Read, Unreadable, Gone };
 
+    void Saw(const _XEvent& event) override;
+    Name ReadForegroundName();
+    void WatchRoot();
+    void Watch(unsigned long window);
     unsigned long ActiveWindow();
     unsigned long FocusWindow();
     Name ReadName(unsigned long window);
@@ -30,13 +40,22 @@ private:
     const std::string& Cp932Title();
 
     X11Display& display_;
+    unsigned long root_ = 0;
     unsigned long netActiveWindow_ = 0;
     unsigned long netWmName_ = 0;
     unsigned long wmName_ = 0;
     unsigned long utf8String_ = 0;
     unsigned long compoundText_ = 0;
+    // Our event mask on the root window, 0 until selected.
+    long rootMask_ = 0;
+    // The active window whose names and destruction we are told of; 0 for none.
+    unsigned long watched_ = 0;
+    // The last answer holds until a reported change: only while a window
+    // manager keeps _NET_ACTIVE_WINDOW, since the focus sends no notice here.
+    bool known_ = false;
+    bool titleRead_ = false;
     // The name last read, and its conversion, kept so that an unchanged
-    // title is not converted again on every turn.
+    // title is not converted again.
     std::string utf8_;
     std::string convertedUtf8_;
     std::string cp932_;

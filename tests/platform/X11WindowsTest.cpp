@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/Cp932.h"
 #include "platform/KeyReceiverWindow.h"
 #include "platform/TestLinuxPlatform.h"
+#include "platform/linux/X11Display.h"
+#include "platform/linux/X11Keys.h"
+#include "platform/linux/X11Windows.h"
+
+// After the other headers: Xlib's macros (None, Bool) would clash with them.
+#include <X11/Xlib.h>
 
 namespace kelvaro::testing {
 namespace {
@@ -109,6 +117,119 @@ TEST_F(ForegroundTitleTest, LongTitleIsCutOnACharacterBoundary) {
     char untouched = 'x';
     EXPECT_EQ(platform->ForegroundWindowTitle(&untouched, 0), 0u);
     EXPECT_EQ(untouched, 'x');
+}
+
+// A window manager keeps _NET_ACTIVE_WINDOW: the title is read once and kept
+// until the server reports a change. The backend's pieces sit on a connection
+// of the test's own, so a test can see what is sent and, with a round trip,
+// bring in the server's notices of the changes made so far.
+class ManagedTitleTest : public ForegroundTitleTest {
+protected:
+    void SetUp() override {
+        ForegroundTitleTest::SetUp();
+        if (IsSkipped()) return;
+        window->SetNetWmName(window->Id(), "Game");
+        window->SetActiveWindowProperty(window->Id());
+    }
+
+    std::string Read() {
+        char buffer[64];
+        size_t length = windows.ForegroundTitle(buffer, sizeof buffer);
+        return std::string(buffer, length);
+    }
+    std::string ReadAfterNotices() {
+        XSync(display.Get(), False);
+        return Read();
+    }
+    // Without a round trip of our own, as in the program: read until the
+    // notice has arrived, for at most two seconds.
+    std::string PlatformTitleBecomes(const std::string& expected) {
+        std::string title;
+        for (int i = 0; i < 200 && (title = Title()) != expected; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return title;
+    }
+
+    linux_backend::X11Display display{nullptr};
+    linux_backend::X11Windows windows{display};
+};
+
+TEST_F(ManagedTitleTest, KeptTitleAsksTheServerNothing) {
+    EXPECT_EQ(Read(), "Game");
+    unsigned long next = XNextRequest(display.Get());
+    EXPECT_EQ(Read(), "Game");
+    EXPECT_EQ(Read(), "Game");
+    EXPECT_EQ(XNextRequest(display.Get()), next);
+}
+
+TEST_F(ManagedTitleTest, NameChangesAreSeen) {
+    KeyReceiverWindow other;
+    other.SetWmName(other.Id(), "Plain");
+    window->SetActiveWindowProperty(other.Id());
+    EXPECT_EQ(ReadAfterNotices(), "Plain");
+    other.SetWmName(other.Id(), "Plain 2");
+    EXPECT_EQ(ReadAfterNotices(), "Plain 2");
+    other.SetNetWmName(other.Id(), "ゲーム");
+    EXPECT_EQ(ReadAfterNotices(), Cp932("ゲーム"));
+
+    EXPECT_EQ(Title(), Cp932("ゲーム"));  // the fixture's backend, first asked now
+    other.SetNetWmName(other.Id(), "ゲーム 2");
+    EXPECT_EQ(PlatformTitleBecomes(Cp932("ゲーム 2")), Cp932("ゲーム 2"));
+}
+
+TEST_F(ManagedTitleTest, ActiveWindowChangesAreSeen) {
+    KeyReceiverWindow other;
+    other.SetWmName(other.Id(), "Other");
+    window->Focus();
+    EXPECT_EQ(Read(), "Game");
+    window->SetActiveWindowProperty(other.Id());
+    EXPECT_EQ(ReadAfterNotices(), "Other");
+    // The window left behind is no longer followed.
+    window->SetNetWmName(window->Id(), "Game 2");
+    EXPECT_EQ(ReadAfterNotices(), "Other");
+    window->SetActiveWindowProperty(window->Id());
+    EXPECT_EQ(ReadAfterNotices(), "Game 2");
+
+    // Without _NET_ACTIVE_WINDOW the focus decides, and its moves send no notice.
+    window->SetActiveWindowProperty(0);
+    EXPECT_EQ(ReadAfterNotices(), "Game 2");
+    window->Focus(other.Id());
+    EXPECT_EQ(Read(), "Other");
+    window->Focus();
+    EXPECT_EQ(Read(), "Game 2");
+
+    window->SetActiveWindowProperty(other.Id());
+    EXPECT_EQ(Title(), "Other");  // the fixture's backend, first asked now
+    window->SetActiveWindowProperty(window->Id());
+    EXPECT_EQ(PlatformTitleBecomes("Game 2"), "Game 2");
+}
+
+TEST_F(ManagedTitleTest, ClosedActiveWindowReadsEmpty) {
+    auto other = std::make_unique<KeyReceiverWindow>();
+    other->SetWmName(other->Id(), "Closing");
+    window->SetActiveWindowProperty(other->Id());
+    EXPECT_EQ(ReadAfterNotices(), "Closing");
+    other.reset();  // _NET_ACTIVE_WINDOW still names it
+    EXPECT_EQ(ReadAfterNotices(), "");
+    EXPECT_EQ(ReadAfterNotices(), "");
+
+    // A new client's window may take the closed one's id: it is followed too.
+    KeyReceiverWindow next;
+    next.SetWmName(next.Id(), "Next");
+    window->SetActiveWindowProperty(next.Id());
+    EXPECT_EQ(ReadAfterNotices(), "Next");
+    next.SetWmName(next.Id(), "Next 2");
+    EXPECT_EQ(ReadAfterNotices(), "Next 2");
+}
+
+TEST_F(ManagedTitleTest, KeyStateQuestionsKeepTheNoticesForTheTitle) {
+    // Both read events on the same connection; the key side drops what it
+    // takes in, but only after the title side has seen it.
+    linux_backend::X11Keys keys(display);
+    EXPECT_EQ(Read(), "Game");
+    window->SetNetWmName(window->Id(), "Renamed");
+    keys.StateNow('A');  // a round trip that takes in the notice
+    EXPECT_EQ(Read(), "Renamed");
 }
 
 }  // namespace
