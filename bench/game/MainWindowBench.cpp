@@ -7,13 +7,8 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "engine/KeyNames.h"
-#include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
-#include "game/DialogHost.h"
-#include "game/MainWindowModel.h"
-#include "game/NameDialogModel.h"
-#include "game/SettingsDialogModel.h"
+#include "fakes/ModelProgram.h"
 
 namespace kelvaro::bench {
 namespace {
@@ -26,12 +21,6 @@ public:
     uint64_t eventsSent = 0;
 };
 
-class NoDialogs : public DialogHost {
-public:
-    bool ShowSettingsDialog() override { return false; }
-    bool ShowNameDialog() override { return false; }
-};
-
 constexpr int kPlayers = 5;
 constexpr int kButtons = 20;
 const char* const kWindowTitle = "The Game";
@@ -41,16 +30,11 @@ const char* const kWindowTitle = "The Game";
 struct FullGame {
     testing::TempDir dir;
     QuietPlatform platform;
-    KeyNames keyNames{platform};
-    PadEngine pads{platform, keyNames};
-    SettingsDialogModel settings{platform, keyNames};
-    NameDialogModel nameDialog{platform, settings};
-    NoDialogs dialogs;
-    MainWindowModel model{platform, pads, settings, nameDialog, dialogs};
+    testing::Program program{platform};
+    MainWindowModel& model = program.model;
+    SettingsDialogModel& settings = program.settings;
 
     FullGame() {
-        model.FormCreate();
-        settings.FormCreate();
         GameSettings& record = settings.GameSettings_;
         record.Players = kPlayers;
         record.Buttons = kButtons;

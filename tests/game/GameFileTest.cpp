@@ -10,11 +10,10 @@
 #include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
-#include "game/DialogHost.h"
+#include "fakes/ModelProgram.h"
 #include "game/GameNames.h"
 #include "game/LastGameFile.h"
 #include "game/MainWindowModel.h"
-#include "game/NameDialogModel.h"
 #include "game/SettingsDialogModel.h"
 
 namespace kelvaro {
@@ -22,32 +21,10 @@ namespace {
 
 using namespace std::string_literals;
 using testing::FakePlatform;
+using testing::Program;
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::WriteWholeFile;
-
-class NoDialogs : public DialogHost {
-public:
-    bool ShowSettingsDialog() override { return false; }
-    bool ShowNameDialog() override { return false; }
-};
-
-// The program's models as the main window creates them.
-struct Program {
-    explicit Program(FakePlatform& platform) : platform(platform) {
-        main.FormCreate();
-        settings.FormCreate();
-    }
-    GameSettings& Record() { return settings.GameSettings_; }
-
-    FakePlatform& platform;
-    KeyNames keyNames{platform};
-    PadEngine pads{platform, keyNames};
-    SettingsDialogModel settings{platform, keyNames};
-    NameDialogModel nameDialog{platform, settings};
-    NoDialogs dialogs;
-    MainWindowModel main{platform, pads, settings, nameDialog, dialogs};
-};
 
 // A game file written out line by line; texts are given in UTF-8.
 struct GameFileLines {
@@ -115,7 +92,7 @@ protected:
     TempDir dir;
     FakePlatform platform;
     Program program{platform};
-    MainWindowModel& main = program.main;
+    MainWindowModel& main = program.model;
     GameSettings& record = program.Record();
 };
 
@@ -174,17 +151,17 @@ TEST_F(GameFile, TheAssignmentBlockFollowsThePlayerCount) {
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
         Program fresh(platform);
-        fresh.main.LoadGame("g");
-        EXPECT_EQ(fresh.main.PlayerCount, c.players);
-        EXPECT_EQ(fresh.main.ButtonCount, 20);
-        EXPECT_EQ(fresh.main.Grid.Cell(9, lastRow), "PAD15-25");
+        fresh.model.LoadGame("g");
+        EXPECT_EQ(fresh.model.PlayerCount, c.players);
+        EXPECT_EQ(fresh.model.ButtonCount, 20);
+        EXPECT_EQ(fresh.model.Grid.Cell(9, lastRow), "PAD15-25");
         // With one player that row is the twentieth button's: not in the file,
         // while the button's name and keys are.
-        EXPECT_EQ(fresh.main.Grid.Cell(9, lastRow + 1), "");
+        EXPECT_EQ(fresh.model.Grid.Cell(9, lastRow + 1), "");
         EXPECT_EQ(fresh.Record().Keys.Cell(0, 20), "key 0");
         EXPECT_EQ(fresh.Record().Keys.Cell(5, 20), "key 5");
         EXPECT_EQ(fresh.Record().Comment, "");
-        fresh.main.SaveGame("again");
+        fresh.model.SaveGame("again");
         EXPECT_EQ(ReadWholeFile("again.gmp"), bytes);
     }
 }
@@ -201,12 +178,12 @@ TEST_F(GameFile, HiddenCellsAreStoredAndComeBack) {
     main.SaveGame("g");
 
     Program fresh(platform);
-    fresh.main.LoadGame("g");
+    fresh.model.LoadGame("g");
     EXPECT_EQ(fresh.Record().Class, "Game Window");
-    EXPECT_EQ(fresh.main.SwitchKeyType, 2);
+    EXPECT_EQ(fresh.model.SwitchKeyType, 2);
     EXPECT_EQ(fresh.Record().Keys.Cell(5, 20), "F24");
     EXPECT_EQ(fresh.Record().Keys.Cell(0, 15), "Hidden button");
-    EXPECT_EQ(fresh.main.Grid.Cell(9, 21), "PAD 3-4");
+    EXPECT_EQ(fresh.model.Grid.Cell(9, 21), "PAD 3-4");
 }
 
 TEST_F(GameFile, CommentsComeBackAsLinesOfAtMost255Bytes) {
@@ -227,7 +204,7 @@ TEST_F(GameFile, CommentsComeBackAsLinesOfAtMost255Bytes) {
         record.Comment = c.stored;
         main.SaveGame("g");
         Program fresh(platform);
-        fresh.main.LoadGame("g");
+        fresh.model.LoadGame("g");
         EXPECT_EQ(fresh.Record().Comment, c.loaded) << c.stored;
     }
 }
@@ -316,8 +293,8 @@ TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
         SCOPED_TRACE(c.what);
         WriteWholeFile("damaged.gmp", c.bytes);
         Program fresh(platform);
-        fresh.main.LoadGame("damaged");
-        const MainWindowModel& m = fresh.main;
+        fresh.model.LoadGame("damaged");
+        const MainWindowModel& m = fresh.model;
         if (c.players >= 0) {
             EXPECT_EQ(m.PlayerCount, c.players);
             EXPECT_EQ(m.ButtonCount, c.buttons);
@@ -332,10 +309,10 @@ TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
         EXPECT_EQ(fresh.Record().Players, m.PlayerCount);
         EXPECT_EQ(fresh.Record().Buttons, m.ButtonCount);
         // What was loaded is saved as a sound file that loads to the same.
-        fresh.main.SaveGame("resaved");
+        fresh.model.SaveGame("resaved");
         Program again(platform);
-        again.main.LoadGame("resaved");
-        again.main.SaveGame("resaved2");
+        again.model.LoadGame("resaved");
+        again.model.SaveGame("resaved2");
         EXPECT_EQ(ReadWholeFile("resaved2.gmp"), ReadWholeFile("resaved.gmp"));
     }
 }
@@ -346,14 +323,14 @@ TEST_F(GameFile, AFileCutShortAnywhereLoadsWhatItHolds) {
     for (size_t cut = 0; cut <= example.size(); cut += 13) {
         WriteWholeFile("cut.gmp", example.substr(0, cut));
         Program fresh(platform);
-        fresh.main.LoadGame("cut");
-        EXPECT_GE(fresh.main.PlayerCount, 1) << cut;
-        EXPECT_LE(fresh.main.PlayerCount, 5) << cut;
-        EXPECT_GE(fresh.main.ButtonCount, 1) << cut;
-        EXPECT_LE(fresh.main.ButtonCount, 20) << cut;
+        fresh.model.LoadGame("cut");
+        EXPECT_GE(fresh.model.PlayerCount, 1) << cut;
+        EXPECT_LE(fresh.model.PlayerCount, 5) << cut;
+        EXPECT_GE(fresh.model.ButtonCount, 1) << cut;
+        EXPECT_LE(fresh.model.ButtonCount, 20) << cut;
         // A cell the file does not reach keeps what the grid held.
         if (cut <= firstPadCell) {
-            EXPECT_EQ(fresh.main.Grid.Cell(1, 2), "") << cut;
+            EXPECT_EQ(fresh.model.Grid.Cell(1, 2), "") << cut;
         }
     }
 }
