@@ -10,7 +10,6 @@
 #include "platform/linux/X11Display.h"
 #include "ui/Application.h"
 #include "ui/QtDesktop.h"
-#include "ui/QtPlatform.h"
 #include "ui/QtText.h"
 #include "ui/Shell.h"
 #include "ui/WindowTexts.h"
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
     ui::QtDesktop desktop;
     app.SetExceptionReporter([&desktop](const char* what) { desktop.ShowException(what); });
     try {
-        ui::QtPlatform<LinuxPlatform> platform(desktop);
+        LinuxPlatform platform;
         ui::Shell shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym);
         shell.Start();
         if (!platform.HasDisplay()) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Cp932.h"
 #include "platform/Platform.h"
+#include "text/Cp932.h"
 
 namespace kelvaro {
 namespace {

@@ -28,7 +28,7 @@ bool MainWindowModel::FillGameList(std::string_view name) {
     FileList.Items.clear();
     FileList.Selected = -1;
     int match = 0;
-    for (const std::string& file : platform_.ListGameFiles()) {
+    for (const std::string& file : platform_.ListFiles(kGameFileExtension)) {
         std::string_view display = DisplayName(file);
         // A file named by hand with characters a game name cannot hold could
         // be listed but never opened, saved or deleted: leave it out.
@@ -81,7 +81,7 @@ void MainWindowModel::SetGameClick(bool addGame) {
         CurrentGameFile = GameFileName(CurrentGameName);
     }
     settings_.PrepareDialog(CurrentGameName);
-    if (!dialogs_.ShowSettingsDialog()) {
+    if (!windows_.ShowSettingsDialog()) {
         if (addGame) platform_.DeleteFile(CurrentGameFile);
         // Reloading also undoes what the dialog changed in the record.
         LoadGame(previousName);
@@ -103,7 +103,7 @@ void MainWindowModel::RenameGame(bool addGame, const std::string& previousName) 
         LoadGameList(title);
         return;
     }
-    platform_.ShowMessage(WindowId::Main, kTextRenameFailed(), kTextError(), MessageButtons::Ok);
+    windows_.ShowMessage(WindowId::Main, kTextRenameFailed(), kTextError(), MessageButtons::Ok);
     if (addGame) {
         // Nothing of the unnamed game is left behind: back to the game before it.
         platform_.DeleteFile(CurrentGameFile);
@@ -116,7 +116,7 @@ void MainWindowModel::RenameGame(bool addGame, const std::string& previousName) 
 
 void MainWindowModel::CopyGameClick() {
     nameDialog_.Edit1 = kTextCopyNamePrefix() + CurrentGameName;
-    if (!dialogs_.ShowNameDialog()) return;
+    if (!windows_.ShowNameDialog()) return;
     const std::string name = nameDialog_.Edit1;
     // The dialog accepts only valid names; checked again since a copy must
     // never write outside the current folder.
@@ -130,8 +130,8 @@ void MainWindowModel::CopyGameClick() {
 
 void MainWindowModel::DelGameClick() {
     const std::string question = CurrentGameName + kTextDeleteQuestion();
-    if (platform_.ShowMessage(WindowId::Main, question, kTextDeleteCaption(),
-                              MessageButtons::OkCancel) != MessageAnswer::Ok)
+    if (windows_.ShowMessage(WindowId::Main, question, kTextDeleteCaption(),
+                             MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
     if (IsValidGameName(CurrentGameName)) platform_.DeleteFile(CurrentGameFile);
     LoadGameList({});

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Cp932.h"
+#include "text/Cp932.h"
 
 namespace kelvaro {
 

@@ -26,7 +26,7 @@ void MainWindowModel::PollIdle(bool& done) {
         padConnectionsMapped_ = connections;
         RebuildMapping();
     }
-    if (platform_.ActiveWindow() != WindowId::Main) {
+    if (windows_.ActiveWindow() != WindowId::Main) {
         // The filter is read live: the settings dialog may be editing it.
         const std::string& filter = settings_.GameSettings_.Class;
         if (!filter.empty()) {

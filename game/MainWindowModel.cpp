@@ -12,13 +12,13 @@ constexpr int kGridColumns = kTypeColumns + 1;
 constexpr int kInitialGridRows = 5;
 }  // namespace
 
-MainWindowModel::MainWindowModel(Platform& platform, PadEngine& pads, SettingsDialogModel& settings,
-                                 NameDialogModel& nameDialog, DialogHost& dialogs)
+MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, PadEngine& pads,
+                                 SettingsDialogModel& settings, NameDialogModel& nameDialog)
     : platform_(platform),
+      windows_(windows),
       pads_(pads),
       settings_(settings),
-      nameDialog_(nameDialog),
-      dialogs_(dialogs) {}
+      nameDialog_(nameDialog) {}
 
 void MainWindowModel::FormCreate() {
     Grid.SetColumnCount(kGridColumns);

@@ -12,8 +12,8 @@
 
 #include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
-#include "game/DialogHost.h"
 #include "game/NameDialogModel.h"
+#include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
 #include "game/TextTable.h"
 #include "platform/Platform.h"
@@ -34,8 +34,8 @@ struct PadCell;
 
 class MainWindowModel {
 public:
-    MainWindowModel(Platform& platform, PadEngine& pads, SettingsDialogModel& settings,
-                    NameDialogModel& nameDialog, DialogHost& dialogs);
+    MainWindowModel(Platform& platform, ProgramWindows& windows, PadEngine& pads,
+                    SettingsDialogModel& settings, NameDialogModel& nameDialog);
 
     // --- Game state ---
     std::string CurrentGameName;
@@ -105,10 +105,10 @@ private:
     void RenameGame(bool addGame, const std::string& previousName);
 
     Platform& platform_;
+    ProgramWindows& windows_;
     PadEngine& pads_;
     SettingsDialogModel& settings_;
     NameDialogModel& nameDialog_;
-    DialogHost& dialogs_;
     uint64_t labelsRevision_ = 0;
     char titleBuffer_[1024] = {};
     uint32_t padConnectionsMapped_ = 0;

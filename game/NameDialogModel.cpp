@@ -9,14 +9,14 @@ DialogEnd NameDialogModel::Button1Click() {
     // ".gmp" is the add command's temporary file, which the next add would
     // overwrite and delete: a copy there would be lost.
     if (Edit1.empty()) {
-        platform_.ShowMessage(WindowId::Name, kTextEnterGameName(), kTextError(),
-                              MessageButtons::Ok);
+        windows_.ShowMessage(WindowId::Name, kTextEnterGameName(), kTextError(),
+                             MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
     // Refused before any file is looked at: the name becomes a file name.
     if (!IsValidGameName(Edit1)) {
-        platform_.ShowMessage(WindowId::Name, kTextInvalidGameName(), kTextError(),
-                              MessageButtons::Ok);
+        windows_.ShowMessage(WindowId::Name, kTextInvalidGameName(), kTextError(),
+                             MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
     return settings_.ConfirmOverwrite(Edit1, WindowId::Name) ? DialogEnd::Ok : DialogEnd::StayOpen;

@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
-#include "platform/Platform.h"
 
 namespace kelvaro {
 
 class NameDialogModel {
 public:
-    NameDialogModel(Platform& platform, SettingsDialogModel& settings)
-        : platform_(platform), settings_(settings) {}
+    NameDialogModel(ProgramWindows& windows, SettingsDialogModel& settings)
+        : windows_(windows), settings_(settings) {}
 
     std::string Edit1;  // CP932
 
@@ -21,7 +21,7 @@ public:
     DialogEnd Button2Click() { return DialogEnd::Cancel; }
 
 private:
-    Platform& platform_;
+    ProgramWindows& windows_;
     SettingsDialogModel& settings_;
 };
 

@@ -66,13 +66,13 @@ void SettingsDialogModel::UpdateCounts() {
 DialogEnd SettingsDialogModel::OKClick() {
     const std::string& title = GameSettings_.Title;
     if (title.empty()) {
-        platform_.ShowMessage(WindowId::Settings, kTextEnterGameName(), kTextError(),
-                              MessageButtons::Ok);
+        windows_.ShowMessage(WindowId::Settings, kTextEnterGameName(), kTextError(),
+                             MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
     if (!IsValidGameName(title)) {
-        platform_.ShowMessage(WindowId::Settings, kTextInvalidGameName(), kTextError(),
-                              MessageButtons::Ok);
+        windows_.ShowMessage(WindowId::Settings, kTextInvalidGameName(), kTextError(),
+                             MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
     if (title != dialogGameName_ && !ConfirmOverwrite(title, WindowId::Settings)) {
@@ -87,8 +87,8 @@ bool SettingsDialogModel::ConfirmOverwrite(std::string_view name, WindowId owner
     if (!platform_.FileExists(file)) return true;
     std::string question(name);
     question += kTextOverwriteQuestion();
-    return platform_.ShowMessage(owner, question, kTextOverwriteCaption(),
-                                 MessageButtons::OkCancel) == MessageAnswer::Ok;
+    return windows_.ShowMessage(owner, question, kTextOverwriteCaption(),
+                                MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
 void SettingsDialogModel::GridKeyDown(uint16_t key, ShiftState shift) {

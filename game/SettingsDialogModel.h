@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/KeyNames.h"
+#include "game/ProgramWindows.h"
 #include "game/TextTable.h"
 #include "platform/Platform.h"
 
@@ -40,8 +41,8 @@ enum class DialogEnd { StayOpen, Ok, Cancel };
 
 class SettingsDialogModel {
 public:
-    SettingsDialogModel(Platform& platform, KeyNames& keyNames)
-        : platform_(platform), keyNames_(keyNames) {}
+    SettingsDialogModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames)
+        : platform_(platform), windows_(windows), keyNames_(keyNames) {}
 
     GameSettings GameSettings_;
 
@@ -76,6 +77,7 @@ public:
 
 private:
     Platform& platform_;
+    ProgramWindows& windows_;
     KeyNames& keyNames_;
     std::string dialogGameName_;
     std::string caption_;

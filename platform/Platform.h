@@ -1,13 +1,15 @@
 #pragma once
 
-// The one seam between Kelvaro's logic and the outside world: pads, key events,
-// key state, windows, files and message boxes. engine/ and game/ reach the
-// system only through this interface; each backend lives in its own folder.
-// Every text crossing it is CP932 bytes.
+// What an operating system backend gives Kelvaro's logic: pads, key events,
+// key state, the foreground window's title and files in the current folder.
+// engine/ and game/ reach the system only through this interface; each backend
+// lives in its own folder. The program's own windows are another seam
+// (game/ProgramWindows.h). Every text crossing it is CP932 bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvaro {
@@ -40,12 +42,6 @@ struct KeyEvent {
 
     friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
-
-// The program's own windows, as far as the logic needs to tell them apart.
-enum class WindowId { None, Main, Settings, Name };
-
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageAnswer { Ok, Cancel };
 
 // Virtual-key codes the logic names directly.
 namespace vk {
@@ -83,6 +79,7 @@ public:
 
     // --- Keys ---
     // PC set-1 scan code of a virtual key, 0 if it has none (key 0 as well).
+    // Kept in each key event because a Windows backend sends it with SendInput.
     virtual uint16_t ScanCodeOf(uint16_t virtualKey) = 0;
     // Delivers the events to the foreground window in array order; count may be 0.
     virtual void SendKeyEvents(const KeyEvent* events, int count) = 0;
@@ -92,16 +89,15 @@ public:
     // down now or was pressed since the previous query.
     virtual int AsyncLeftModifierState(int virtualKey) = 0;
 
-    // --- Windows ---
-    // Which of this program's windows is active; None when another program is.
-    virtual WindowId ActiveWindow() = 0;
+    // --- Foreground window ---
     // Title of the foreground window, zero-terminated, at most size - 1 bytes.
     // Returns its length. An empty title when it cannot be read.
     virtual size_t ForegroundWindowTitle(char* buffer, size_t size) = 0;
 
     // --- Files, in the current directory, names in CP932 ---
-    // Names of the files matching "*.gmp", sorted by name bytes.
-    virtual std::vector<std::string> ListGameFiles() = 0;
+    // Names of the files whose names end in `extension` (e.g. ".txt"), sorted
+    // by name bytes.
+    virtual std::vector<std::string> ListFiles(std::string_view extension) = 0;
     // Reads at most maxBytes of the file; false when it cannot be opened.
     virtual bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) = 0;
     // Replaces the file atomically: either the new contents are there in full,
@@ -111,11 +107,6 @@ public:
     virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
     virtual bool DeleteFile(const std::string& name) = 0;
     virtual bool FileExists(const std::string& name) = 0;
-
-    // --- Message box, no icon, owned by one of the program's windows ---
-    // With MessageButtons::Ok the answer is always Ok.
-    virtual MessageAnswer ShowMessage(WindowId owner, const std::string& text,
-                                      const std::string& caption, MessageButtons buttons) = 0;
 };
 
 }  // namespace kelvaro

@@ -9,7 +9,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/Platform.h"
+#include "game/ProgramWindows.h"
 
 class QWidget;
 

@@ -14,9 +14,9 @@ Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys)
     : desktop_(desktop),
       keyNames_(platform),
       pads_(platform, keyNames_),
-      settings_(platform, keyNames_),
-      nameDialog_(platform, settings_),
-      model_(platform, pads_, settings_, nameDialog_, *this),
+      settings_(platform, *this, keyNames_),
+      nameDialog_(*this, settings_),
+      model_(platform, *this, pads_, settings_, nameDialog_),
       form1_(model_, desktop_),
       gameForm_(settings_, desktop_, nativeKeys, &form1_),
       titleForm_(nameDialog_, desktop_, &form1_),
@@ -52,6 +52,13 @@ void Shell::RequestClose() {
         return;
     }
     form1_.close();
+}
+
+WindowId Shell::ActiveWindow() { return desktop_.ActiveWindow(); }
+
+MessageAnswer Shell::ShowMessage(WindowId owner, const std::string& text,
+                                 const std::string& caption, MessageButtons buttons) {
+    return desktop_.ShowMessage(owner, text, caption, buttons);
 }
 
 bool Shell::ShowSettingsDialog() { return RunDialog(gameForm_); }

@@ -8,9 +8,9 @@
 
 #include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
-#include "game/DialogHost.h"
 #include "game/MainWindowModel.h"
 #include "game/NameDialogModel.h"
+#include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
 #include "ui/GameForm.h"
 #include "ui/IdleLoop.h"
@@ -22,13 +22,13 @@
 
 namespace kelvaro::ui {
 
-class Shell : public QObject, private DialogHost {
+class Shell : public QObject, private ProgramWindows {
     Q_OBJECT
 
 public:
     // Creates the windows in their order: the main window, the settings
-    // dialog, the name dialog. `platform` answers its window services from
-    // `desktop` (QtPlatform).
+    // dialog, the name dialog. The logic reaches the system through
+    // `platform` and these windows through the shell.
     Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys);
     // The desktop outlives the windows: it must not own a box by one of them.
     ~Shell() override;
@@ -47,6 +47,9 @@ public:
     SettingsDialogModel& Settings() { return settings_; }
 
 private:
+    WindowId ActiveWindow() override;
+    MessageAnswer ShowMessage(WindowId owner, const std::string& text, const std::string& caption,
+                              MessageButtons buttons) override;
     bool ShowSettingsDialog() override;
     bool ShowNameDialog() override;
     template <class Dialog>

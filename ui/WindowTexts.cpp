@@ -1,6 +1,6 @@
 #include "ui/WindowTexts.h"
 
-#include "engine/Cp932.h"
+#include "text/Cp932.h"
 
 namespace kelvaro::ui {
 

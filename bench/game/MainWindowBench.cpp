@@ -59,7 +59,7 @@ struct FullGame {
         model.ApplyGameSettings();
         model.SaveGame("bench");
         model.LoadGame("bench");
-        platform.activeWindow = WindowId::None;
+        program.windows.activeWindow = WindowId::None;
         platform.foregroundTitle = kWindowTitle;
     }
 };
@@ -125,7 +125,7 @@ BENCHMARK(PollIdleOutputTurnEveryButtonChanging);
 // polls all pads and writes nothing.
 void PollIdleEditTurnNothingPressed(benchmark::State& state) {
     FullGame game;
-    game.platform.activeWindow = WindowId::Main;
+    game.program.windows.activeWindow = WindowId::Main;
     game.model.Grid.SetCurrentCell(1, 2);
     bool done = false;
     const uint64_t before = AllocationCount();

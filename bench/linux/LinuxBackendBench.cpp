@@ -14,15 +14,15 @@
 
 #include "AllocationCounter.h"
 #include "platform/KeyReceiverWindow.h"
-#include "platform/TestLinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using kelvaro::KeyEvent;
+using kelvaro::LinuxPlatform;
 using kelvaro::PadReading;
 using kelvaro::testing::KeyReceiverWindow;
-using kelvaro::testing::TestLinuxPlatform;
 
 double Microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
@@ -47,7 +47,7 @@ SDL_Joystick* AttachPad(int number) {
 }
 
 // (a) Virtual pad button set -> poll -> read -> XTest -> KeyPress in another client.
-void MeasureLatency(TestLinuxPlatform& platform, KeyReceiverWindow& receiver, SDL_Joystick* pad,
+void MeasureLatency(LinuxPlatform& platform, KeyReceiverWindow& receiver, SDL_Joystick* pad,
                     int presses) {
     std::vector<double> pressLatency;
     uint32_t previous = 0;
@@ -79,7 +79,7 @@ void MeasureLatency(TestLinuxPlatform& platform, KeyReceiverWindow& receiver, SD
 }
 
 // (b) One poll of sixteen pads, split into its parts.
-void MeasurePoll(TestLinuxPlatform& platform, KeyReceiverWindow& receiver, int rounds) {
+void MeasurePoll(LinuxPlatform& platform, KeyReceiverWindow& receiver, int rounds) {
     Clock::duration update{}, read{}, send{}, title{}, keyState{};
     uint64_t allocationsBefore = kelvaro::bench::AllocationCount();
     char titleBuffer[1024];
@@ -123,7 +123,7 @@ void MeasurePoll(TestLinuxPlatform& platform, KeyReceiverWindow& receiver, int r
 // (c) The title alone, with a window manager's _NET_ACTIVE_WINDOW naming a
 // window, as on a desktop: its title is read once and then kept until the
 // server reports a change.
-void MeasureManagedTitle(TestLinuxPlatform& platform, KeyReceiverWindow& receiver, int rounds) {
+void MeasureManagedTitle(LinuxPlatform& platform, KeyReceiverWindow& receiver, int rounds) {
     receiver.SetNetWmName(receiver.Id(), "Kelvaro bench game");
     receiver.SetActiveWindowProperty(receiver.Id());
     char titleBuffer[1024];
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     auto receiver = std::make_unique<KeyReceiverWindow>();
-    auto platform = std::make_unique<TestLinuxPlatform>();
+    auto platform = std::make_unique<LinuxPlatform>();
     if (!receiver->Ok() || !platform->HasDisplay()) {
         std::printf("kelvaro_bench_linux: cannot reach the X display\n");
         return 1;

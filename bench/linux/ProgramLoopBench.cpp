@@ -27,7 +27,6 @@
 #include "platform/linux/X11Display.h"
 #include "ui/Application.h"
 #include "ui/QtDesktop.h"
-#include "ui/QtPlatform.h"
 #include "ui/Shell.h"
 
 namespace {
@@ -100,7 +99,7 @@ private:
 
 struct Program {
     kelvaro::ui::QtDesktop desktop;
-    kelvaro::ui::QtPlatform<MeasuredLinuxPlatform> platform{desktop};
+    MeasuredLinuxPlatform platform;
     kelvaro::ui::Shell shell{desktop, platform, &kelvaro::linux_backend::VirtualKeyOfKeysym};
 };
 

@@ -33,7 +33,9 @@ size_t LinuxPlatform::ForegroundWindowTitle(char* buffer, size_t size) {
     return windows_.ForegroundTitle(buffer, size);
 }
 
-std::vector<std::string> LinuxPlatform::ListGameFiles() { return files_.ListGameFiles(); }
+std::vector<std::string> LinuxPlatform::ListFiles(std::string_view extension) {
+    return files_.ListFiles(extension);
+}
 
 bool LinuxPlatform::ReadFile(const std::string& name, size_t maxBytes, std::string& contents) {
     return files_.ReadFile(name, maxBytes, contents);

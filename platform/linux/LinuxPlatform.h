@@ -1,10 +1,9 @@
 #pragma once
 
 // The Linux backend of the platform seam: SDL2 pads, XTest key events, key
-// state and window titles from the X server, POSIX files. The two operations
-// that belong to the window framework (ActiveWindow, ShowMessage) are left to
-// the program's subclass. Without an X server everything still works: key
-// events are dropped, every key is up and the foreground title is empty.
+// state and window titles from the X server, POSIX files. Without an X server
+// everything still works: key events are dropped, every key is up and the
+// foreground title is empty.
 
 #include "platform/Platform.h"
 #include "platform/linux/PosixFiles.h"
@@ -33,7 +32,7 @@ public:
     // two queries.
     int AsyncLeftModifierState(int virtualKey) override;
     size_t ForegroundWindowTitle(char* buffer, size_t size) override;
-    std::vector<std::string> ListGameFiles() override;
+    std::vector<std::string> ListFiles(std::string_view extension) override;
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;
     bool WriteFile(const std::string& name, const std::string& contents) override;
     bool CopyFile(const std::string& from, const std::string& to) override;

@@ -11,12 +11,10 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/Cp932.h"
+#include "text/Cp932.h"
 
 namespace kelvaro::linux_backend {
 namespace {
-
-constexpr std::string_view kGameExtension = ".gmp";
 
 bool DiskName(const std::string& cp932, std::string& utf8) {
     if (cp932.empty() || !Cp932ToUtf8(cp932, utf8)) return false;
@@ -108,14 +106,16 @@ bool ReplaceAtomically(const std::string& utf8, Fill fill) {
 
 }  // namespace
 
-std::vector<std::string> PosixFiles::ListGameFiles() const {
+std::vector<std::string> PosixFiles::ListFiles(std::string_view extension) const {
     std::vector<std::string> names;
+    std::string diskExtension;
+    if (!Cp932ToUtf8(extension, diskExtension)) return names;
     DIR* dir = opendir(".");
     if (!dir) return names;
     std::string cp932, back;
     while (dirent* entry = readdir(dir)) {
         std::string_view name = entry->d_name;
-        if (name.size() < kGameExtension.size() || !name.ends_with(kGameExtension)) continue;
+        if (!name.ends_with(diskExtension)) continue;
         struct stat st;
         if (stat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
         // Some characters reach CP932 only as another one's bytes ("〜" as

@@ -6,15 +6,17 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvaro::linux_backend {
 
 class PosixFiles {
 public:
-    // Regular files named "*.gmp" (lower-case extension), sorted by their
-    // CP932 name bytes; names that do not convert both ways unchanged are left out.
-    std::vector<std::string> ListGameFiles() const;
+    // Regular files whose names end in the CP932 `extension` (case counts),
+    // sorted by their CP932 name bytes; names that do not convert both ways
+    // unchanged are left out.
+    std::vector<std::string> ListFiles(std::string_view extension) const;
     // At most maxBytes of a regular file; false when it cannot be read.
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) const;
     // Both replace the target atomically: a temporary file in the same folder,

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/Cp932.h"
 #include "platform/linux/Cp932Prefix.h"
+#include "text/Cp932.h"
 
 namespace kelvaro::linux_backend {
 namespace {

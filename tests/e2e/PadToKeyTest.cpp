@@ -4,7 +4,7 @@
 #include <X11/keysym.h>
 
 #include "e2e/ProgramFixture.h"
-#include "engine/Cp932.h"
+#include "text/Cp932.h"
 
 namespace kelvaro::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Cp932.h"
 #include "platform/linux/VirtualKeyMap.h"
+#include "text/Cp932.h"
 #include "ui/QtText.h"
 #include "ui/TextGridView.h"
 

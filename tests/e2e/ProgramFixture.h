@@ -19,7 +19,6 @@
 #include "platform/KeyReceiverWindow.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "ui/QtDesktop.h"
-#include "ui/QtPlatform.h"
 #include "ui/Shell.h"
 
 namespace kelvaro::testing {
@@ -86,7 +85,7 @@ protected:
 private:
     struct Program {
         ui::QtDesktop desktop;
-        ui::QtPlatform<ObservedLinuxPlatform> platform{desktop};
+        ObservedLinuxPlatform platform;
         // After the backend, which starts SDL; plugged in before the first
         // idle turn loads the game, as pads are when the program starts.
         VirtualPad pad0{1};

@@ -90,14 +90,13 @@ size_t FakePlatform::ForegroundWindowTitle(char* buffer, size_t size) {
     return n;
 }
 
-std::vector<std::string> FakePlatform::ListGameFiles() {
+std::vector<std::string> FakePlatform::ListFiles(std::string_view extension) {
     std::vector<std::string> names;
     DIR* dir = opendir(".");
     if (!dir) return names;
     while (dirent* e = readdir(dir)) {
         std::string name = e->d_name;
-        if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".gmp") == 0)
-            names.push_back(name);
+        if (name.ends_with(extension)) names.push_back(name);
     }
     closedir(dir);
     std::sort(names.begin(), names.end());
@@ -145,17 +144,6 @@ bool FakePlatform::DeleteFile(const std::string& name) { return std::remove(name
 bool FakePlatform::FileExists(const std::string& name) {
     struct stat st;
     return stat(name.c_str(), &st) == 0;
-}
-
-MessageAnswer FakePlatform::ShowMessage(WindowId owner, const std::string& text,
-                                        const std::string& caption, MessageButtons buttons) {
-    messages.push_back({owner, text, caption, buttons});
-    if (onMessage) onMessage(messages.back());
-    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-    if (messageAnswers.empty()) return MessageAnswer::Ok;
-    MessageAnswer a = messageAnswers.front();
-    messageAnswers.pop_front();
-    return a;
 }
 
 TempDir::TempDir() {

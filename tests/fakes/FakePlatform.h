@@ -1,25 +1,17 @@
 #pragma once
 
 // A scripted backend for tests: pad states set by the test, pads that fail to
-// read, recorded key batches, settable key states, active window and title,
-// scripted message-box answers. Files are real files in the current directory
-// (names used as bytes), so tests run in a temporary folder (TempDir).
+// read, recorded key batches, settable key states and foreground title. Files
+// are real files in the current directory (names used as bytes), so tests run
+// in a temporary folder (TempDir).
 
-#include <deque>
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Platform.h"
 
 namespace kelvaro::testing {
-
-struct ShownMessage {
-    WindowId owner;
-    std::string text;
-    std::string caption;
-    MessageButtons buttons;
-};
 
 class FakePlatform : public Platform {
 public:
@@ -43,18 +35,12 @@ public:
 
     uint32_t padConnections = 0;
 
-    WindowId activeWindow = WindowId::None;
     std::string foregroundTitle;
 
-    // Answers given to OK/Cancel boxes in order; Ok when the queue is empty.
-    std::deque<MessageAnswer> messageAnswers;
-    // Runs while a box is "open", e.g. to check that nothing else runs then.
-    std::function<void(const ShownMessage&)> onMessage;
     bool failWrites = false;  // WriteFile and CopyFile fail
 
     // --- Record ---
     std::vector<std::vector<KeyEvent>> batches;  // one entry per SendKeyEvents call
-    std::vector<ShownMessage> messages;
     int padReads = 0;
     int pollsBegun = 0;
     std::vector<KeyEvent> AllEvents() const;
@@ -68,16 +54,13 @@ public:
     void SendKeyEvents(const KeyEvent* events, int count) override;
     uint8_t KeyState(int virtualKey) override;
     int AsyncLeftModifierState(int virtualKey) override;
-    WindowId ActiveWindow() override { return activeWindow; }
     size_t ForegroundWindowTitle(char* buffer, size_t size) override;
-    std::vector<std::string> ListGameFiles() override;
+    std::vector<std::string> ListFiles(std::string_view extension) override;
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;
     bool WriteFile(const std::string& name, const std::string& contents) override;
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool DeleteFile(const std::string& name) override;
     bool FileExists(const std::string& name) override;
-    MessageAnswer ShowMessage(WindowId owner, const std::string& text, const std::string& caption,
-                              MessageButtons buttons) override;
 
     // A made-up but fixed scan code, so tests can tell keys apart by it.
     static uint16_t FakeScanCode(uint16_t virtualKey) {

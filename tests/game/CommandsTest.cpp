@@ -36,7 +36,7 @@ protected:
 
     // The name dialog as the user drives it: types a name and presses OK.
     void NameDialogTypes(std::string name) {
-        dialogs.nameScript = [this, name] {
+        windows.nameScript = [this, name] {
             EXPECT_EQ(nameDialog.Edit1, Cp932("コピー ") + model.CurrentGameName);
             nameDialog.Edit1 = name;
             return nameDialog.Button1Click() == DialogEnd::Ok;
@@ -104,14 +104,14 @@ TEST_F(CommandsTest, SelectingByHandSavesTheGameBeingLeft) {
 
 TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
-    dialogs.settingsScript = [this] {
+    windows.settingsScript = [this] {
         EXPECT_EQ(model.CurrentGameFile, ".gmp");
         EXPECT_EQ(settings.GameSettings_.Comment, "");  // a new game's record
         settings.GameSettings_.Comment = "typed in the dialog";
         return false;
     };
     model.SetGameClick(true);
-    EXPECT_EQ(dialogs.settingsShown, 1);
+    EXPECT_EQ(windows.settingsShown, 1);
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_EQ(model.CurrentGameName, "alpha");
     EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
@@ -121,7 +121,7 @@ TEST_F(CommandsTest, AddingThenConfirmingListsTheNewGameWithAnEmptyAssignment) {
     MakeGames({"alpha"}, "alpha");
     model.Grid.SetCell(1, 1, "1P");
     model.Grid.SetCell(1, 2, "PAD 0-0");
-    dialogs.settingsScript = [this] {
+    windows.settingsScript = [this] {
         settings.GameSettings_.Title = "new";
         settings.GameSettings_.Players = 3;
         settings.GameSettings_.Keys.SetCell(0, 1, "Jump");
@@ -143,7 +143,7 @@ TEST_F(CommandsTest, AddingThenConfirmingListsTheNewGameWithAnEmptyAssignment) {
 
 TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
     MakeGames({"alpha"}, "alpha");
-    dialogs.settingsScript = [this] {
+    windows.settingsScript = [this] {
         settings.GameSettings_.Title = "new";
         settings.GameSettings_.Comment = "new comment";
         fake.failWrites = true;  // e.g. the disk is full
@@ -151,10 +151,10 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
     };
     model.SetGameClick(true);
 
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].owner, WindowId::Main);
-    EXPECT_EQ(fake.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
-    EXPECT_EQ(fake.messages[0].caption, Cp932("エラー"));
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].owner, WindowId::Main);
+    EXPECT_EQ(windows.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
+    EXPECT_EQ(windows.messages[0].caption, Cp932("エラー"));
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_FALSE(Exists("new.gmp"));
     EXPECT_EQ(model.CurrentGameName, "alpha");
@@ -164,15 +164,15 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
 TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) {
     MakeGames({"alpha"}, "alpha");
     const uint64_t listRevision = model.FileList.Revision;
-    dialogs.settingsScript = [this] {
+    windows.settingsScript = [this] {
         settings.GameSettings_.Title = "../outside";
         settings.GameSettings_.Comment = "new comment";
         return true;
     };
     model.SetGameClick(false);
 
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
     EXPECT_FALSE(Exists("../outside.gmp"));
     EXPECT_EQ(settings.GameSettings_.Title, "alpha");
     EXPECT_EQ(model.CurrentGameName, "alpha");
@@ -182,15 +182,15 @@ TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) 
 
 TEST_F(CommandsTest, RenamingOntoAnotherGameReplacesItAfterAsking) {
     MakeGames({"alpha", "beta"}, "alpha");
-    fake.messageAnswers = {MessageAnswer::Ok};
-    dialogs.settingsScript = [this] {
+    windows.messageAnswers = {MessageAnswer::Ok};
+    windows.settingsScript = [this] {
         settings.GameSettings_.Title = "beta";
         return settings.OKClick() == DialogEnd::Ok;
     };
     model.SetGameClick(false);
 
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].caption, Cp932("上書き確認"));
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
     EXPECT_FALSE(Exists("alpha.gmp"));
     EXPECT_EQ(model.FileList.Items, Items{"beta"});
     EXPECT_EQ(model.CurrentGameName, "beta");
@@ -200,12 +200,12 @@ TEST_F(CommandsTest, RenamingOntoAnotherGameReplacesItAfterAsking) {
 TEST_F(CommandsTest, ConfirmingWithTheSameNameSavesWithoutRelisting) {
     MakeGames({"alpha"}, "alpha");
     const uint64_t listRevision = model.FileList.Revision;
-    dialogs.settingsScript = [this] {
+    windows.settingsScript = [this] {
         settings.GameSettings_.Comment = "changed";
         return settings.OKClick() == DialogEnd::Ok;
     };
     model.SetGameClick(false);
-    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_TRUE(windows.messages.empty());
     EXPECT_EQ(model.FileList.Revision, listRevision);
     EXPECT_EQ(SavedComment("alpha"), "changed\r\n");
     EXPECT_EQ(model.CommentLabel, "changed");
@@ -213,13 +213,13 @@ TEST_F(CommandsTest, ConfirmingWithTheSameNameSavesWithoutRelisting) {
 
 TEST_F(CommandsTest, DeletingAsksFirst) {
     MakeGames({"alpha", "beta"}, "beta");
-    fake.messageAnswers = {MessageAnswer::Cancel};
+    windows.messageAnswers = {MessageAnswer::Cancel};
     model.DelGameClick();
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].owner, WindowId::Main);
-    EXPECT_EQ(fake.messages[0].text, "beta" + Cp932(" を削除します。よろしいですか？"));
-    EXPECT_EQ(fake.messages[0].caption, Cp932("削除確認"));
-    EXPECT_EQ(fake.messages[0].buttons, MessageButtons::OkCancel);
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].owner, WindowId::Main);
+    EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" を削除します。よろしいですか？"));
+    EXPECT_EQ(windows.messages[0].caption, Cp932("削除確認"));
+    EXPECT_EQ(windows.messages[0].buttons, MessageButtons::OkCancel);
     EXPECT_TRUE(Exists("beta.gmp"));
     EXPECT_EQ(model.CurrentGameName, "beta");
 
@@ -246,7 +246,7 @@ TEST_F(CommandsTest, CopyingMakesASelectedCopyOfTheSavedGame) {
     settings.GameSettings_.Comment = "not saved";
     NameDialogTypes("copy");
     model.CopyGameClick();
-    EXPECT_EQ(dialogs.nameShown, 1);
+    EXPECT_EQ(windows.nameShown, 1);
     EXPECT_EQ(model.FileList.Items, (Items{"alpha", "copy"}));
     EXPECT_EQ(model.CurrentGameName, "copy");
     EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
@@ -257,12 +257,12 @@ TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
     MakeGames({"alpha"}, "alpha");
     const std::string before = ReadWholeFile("alpha.gmp");
     settings.GameSettings_.Comment = "not saved";
-    fake.messageAnswers = {MessageAnswer::Ok};
+    windows.messageAnswers = {MessageAnswer::Ok};
     NameDialogTypes("alpha");
     model.CopyGameClick();
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].caption, Cp932("上書き確認"));
-    EXPECT_EQ(fake.messages[0].owner, WindowId::Name);
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
+    EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
     EXPECT_EQ(ReadWholeFile("alpha.gmp"), before);
     EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
 }
@@ -273,10 +273,10 @@ TEST_F(CommandsTest, TheEmptyNameIsRefusedSoNoGameLivesInTheTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     NameDialogTypes("");
     model.CopyGameClick();
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, Cp932("ゲーム名を入力してください"));
-    EXPECT_EQ(fake.messages[0].caption, Cp932("エラー"));
-    EXPECT_EQ(fake.messages[0].owner, WindowId::Name);
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].text, Cp932("ゲーム名を入力してください"));
+    EXPECT_EQ(windows.messages[0].caption, Cp932("エラー"));
+    EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_EQ(model.FileList.Items, Items{"alpha"});
     EXPECT_EQ(model.CurrentGameName, "alpha");
@@ -295,22 +295,22 @@ TEST_F(CommandsTest, TheNameDialogStaysOpenOnARefusedName) {
         {"..", MessageAnswer::Ok, "エラー"},
     };
     for (const Case& c : cases) {
-        fake.messages.clear();
-        fake.messageAnswers = {c.overwrite};
+        windows.messages.clear();
+        windows.messageAnswers = {c.overwrite};
         nameDialog.Edit1 = c.name;
         EXPECT_EQ(nameDialog.Button1Click(), DialogEnd::StayOpen) << c.name;
-        ASSERT_EQ(fake.messages.size(), 1u) << c.name;
-        EXPECT_EQ(fake.messages[0].owner, WindowId::Name);
-        EXPECT_EQ(fake.messages[0].caption, Cp932(c.caption)) << c.name;
+        ASSERT_EQ(windows.messages.size(), 1u) << c.name;
+        EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
+        EXPECT_EQ(windows.messages[0].caption, Cp932(c.caption)) << c.name;
     }
-    EXPECT_EQ(fake.messages[0].text,
+    EXPECT_EQ(windows.messages[0].text,
               Cp932("ゲーム名にファイル名として使えない文字が含まれています"));
     EXPECT_EQ(nameDialog.Button2Click(), DialogEnd::Cancel);
 }
 
 TEST_F(CommandsTest, ACopyNeverWritesOutsideTheFolder) {
     MakeGames({"alpha"}, "alpha");
-    dialogs.nameScript = [this] {
+    windows.nameScript = [this] {
         nameDialog.Edit1 = "../outside";
         return true;
     };
@@ -322,8 +322,8 @@ TEST_F(CommandsTest, ACopyNeverWritesOutsideTheFolder) {
 TEST_F(CommandsTest, CancellingTheNameDialogCopiesNothing) {
     MakeGames({"alpha"}, "alpha");
     model.CopyGameClick();
-    EXPECT_EQ(dialogs.nameShown, 1);
-    EXPECT_EQ(fake.ListGameFiles(), Items{"alpha.gmp"});
+    EXPECT_EQ(windows.nameShown, 1);
+    EXPECT_EQ(fake.ListFiles(".gmp"), Items{"alpha.gmp"});
 }
 
 TEST_F(CommandsTest, ClosingSavesRemembersTheSelectionAndReleasesHeldKeys) {

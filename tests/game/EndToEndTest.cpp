@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, OnePadPressEndToEnd) {
     bool done = false;
     program.model.StartupIdle(done);
     ASSERT_EQ(program.model.CurrentGameName, "game");
-    fake.activeWindow = WindowId::None;
+    program.windows.activeWindow = WindowId::None;
     fake.foregroundTitle = "The Game";
     auto turn = [&] {
         fake.batches.clear();

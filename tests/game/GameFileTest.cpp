@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Cp932.h"
 #include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
@@ -15,6 +14,7 @@
 #include "game/LastGameFile.h"
 #include "game/MainWindowModel.h"
 #include "game/SettingsDialogModel.h"
+#include "text/Cp932.h"
 
 namespace kelvaro {
 namespace {

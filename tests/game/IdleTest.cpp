@@ -40,7 +40,7 @@ TEST_P(PollIdleTest, EndsInOneOfThreeWays) {
     model.Grid.SetCurrentCell(3, c.currentRow);
     settings.GameSettings_.Class = c.filter;
     fake.foregroundTitle = c.title;
-    fake.activeWindow = c.active;
+    windows.activeWindow = c.active;
     SetInput(0, 4, true);
     fake.SetKeyDown(kF2, true);
 

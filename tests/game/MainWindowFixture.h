@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window's rules wired as the program wires them, on the fake
-// backend in a fresh temporary folder, with a dialog host whose dialogs run a
-// script given by the test.
+// backend in a fresh temporary folder, with scripted windows whose dialogs run
+// a script given by the test.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Cp932.h"
 #include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ModelProgram.h"
 #include "game/MainWindowModel.h"
 #include "game/SettingsDialogModel.h"
+#include "text/Cp932.h"
 
 namespace kelvaro::testing {
 
@@ -51,7 +51,7 @@ protected:
     MainWindowModel& model = program.model;
     SettingsDialogModel& settings = program.settings;
     NameDialogModel& nameDialog = program.nameDialog;
-    ScriptedDialogs& dialogs = program.dialogs;
+    FakeWindows& windows = program.windows;
     PadEngine& pads = program.pads;
 };
 

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/Cp932.h"
 #include "engine/KeyNames.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FakeWindows.h"
 #include "game/SettingsDialogModel.h"
+#include "text/Cp932.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::FakePlatform;
+using testing::FakeWindows;
 using testing::TempDir;
 using testing::WriteWholeFile;
 
@@ -32,8 +34,9 @@ protected:
     }
 
     FakePlatform platform;
+    FakeWindows windows;
     KeyNames keyNames{platform};
-    SettingsDialogModel dialog{platform, keyNames};
+    SettingsDialogModel dialog{platform, windows, keyNames};
 };
 
 TEST_F(SettingsDialog, ANewGameStartsFromTheDefaults) {
@@ -95,7 +98,7 @@ TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
 }
 
 TEST_F(SettingsDialog, APreparationWithANameResetsWhenTheDialogWasNeverPrepared) {
-    SettingsDialogModel fresh(platform, keyNames);
+    SettingsDialogModel fresh(platform, windows, keyNames);
     fresh.PrepareDialog(Cp932("新規ゲーム"));
     EXPECT_EQ(fresh.GameSettings_.Players, 2);
     EXPECT_EQ(fresh.GameSettings_.Keys.Cell(0, 4), Cp932("↓"));
@@ -247,17 +250,17 @@ TEST_F(SettingsDialog, OkChecksTheNameAndAsksBeforeOverwritingAnotherGame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        platform.messages.clear();
-        platform.messageAnswers = {c.answer};
+        windows.messages.clear();
+        windows.messageAnswers = {c.answer};
         dialog.PrepareDialog(c.dialogName);
         dialog.GameSettings_.Title = c.title;
         EXPECT_EQ(dialog.OKClick(), c.end);
         if (c.message.empty()) {
-            EXPECT_TRUE(platform.messages.empty());
+            EXPECT_TRUE(windows.messages.empty());
             continue;
         }
-        ASSERT_EQ(platform.messages.size(), 1u);
-        const auto& shown = platform.messages[0];
+        ASSERT_EQ(windows.messages.size(), 1u);
+        const auto& shown = windows.messages[0];
         EXPECT_EQ(shown.text, c.message);
         EXPECT_EQ(shown.owner, WindowId::Settings);
         bool question = shown.buttons == MessageButtons::OkCancel;
@@ -268,12 +271,12 @@ TEST_F(SettingsDialog, OkChecksTheNameAndAsksBeforeOverwritingAnotherGame) {
 TEST_F(SettingsDialog, ConfirmOverwriteAsksOnBehalfOfItsOwner) {
     TempDir dir;
     EXPECT_TRUE(dialog.ConfirmOverwrite("copy", WindowId::Name));
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(windows.messages.empty());
     WriteWholeFile("copy.gmp", "");
-    platform.messageAnswers = {MessageAnswer::Cancel};
+    windows.messageAnswers = {MessageAnswer::Cancel};
     EXPECT_FALSE(dialog.ConfirmOverwrite("copy", WindowId::Name));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].owner, WindowId::Name);
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Cp932.h"
 #include "fakes/FakePlatform.h"
 #include "platform/linux/PosixFiles.h"
+#include "text/Cp932.h"
 
 namespace kelvaro::linux_backend {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(PosixFilesTest, JapaneseNamesAreUtf8OnDiskAndCp932InTheProgram) {
     EXPECT_TRUE(files.ReadFile(name, 100, contents));
     EXPECT_EQ(contents, "data\r\n");
     EXPECT_TRUE(files.FileExists(name));
-    EXPECT_EQ(files.ListGameFiles(), std::vector<std::string>{name});
+    EXPECT_EQ(files.ListFiles(".gmp"), std::vector<std::string>{name});
     EXPECT_TRUE(files.DeleteFile(name));
     EXPECT_FALSE(files.FileExists(name));
     EXPECT_FALSE(files.DeleteFile(name));
@@ -68,9 +68,9 @@ TEST_F(PosixFilesTest, ListingHoldsConvertibleGameFilesSortedByCp932Bytes) {
     // 0x82 (あ) and 0x83 (ソ) sort after ASCII: bytes compare unsigned.
     std::vector<std::string> expected = {".gmp",     "a.gmp",         "b.gmp",
                                          "link.gmp", Cp932("あ.gmp"), Cp932("ソ.gmp")};
-    EXPECT_EQ(files.ListGameFiles(), expected);
+    EXPECT_EQ(files.ListFiles(".gmp"), expected);
     std::string contents;
-    for (const std::string& name : files.ListGameFiles())
+    for (const std::string& name : files.ListFiles(".gmp"))
         EXPECT_TRUE(files.ReadFile(name, 10, contents)) << name;
 }
 
@@ -137,7 +137,7 @@ TEST_F(PosixFilesTest, TemporaryFilesLeftByACrashedRunAreSteppedOver) {
     ASSERT_TRUE(files.WriteFile("game.gmp", "saved"));
     EXPECT_EQ(ReadWholeFile("game.gmp"), "saved");
     EXPECT_EQ(DiskNames().size(), stale.size() + 1);
-    EXPECT_EQ(files.ListGameFiles(), std::vector<std::string>{"game.gmp"});
+    EXPECT_EQ(files.ListFiles(".gmp"), std::vector<std::string>{"game.gmp"});
 }
 
 TEST_F(PosixFilesTest, CopyOverwritesAtomically) {

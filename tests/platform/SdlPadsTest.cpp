@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Cp932.h"
 #include "platform/linux/SdlPads.h"
+#include "text/Cp932.h"
 
 namespace kelvaro::linux_backend {
 namespace {

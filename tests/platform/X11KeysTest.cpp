@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/KeyReceiverWindow.h"
-#include "platform/TestLinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/VirtualKeyMap.h"
 
 namespace kelvaro::testing {
@@ -29,7 +29,7 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server";
         receiver = std::make_unique<KeyReceiverWindow>();
         ASSERT_TRUE(receiver->Ok());
-        platform = std::make_unique<TestLinuxPlatform>();
+        platform = std::make_unique<LinuxPlatform>();
         ASSERT_TRUE(platform->HasDisplay());
         receiver->Drain();
     }
@@ -51,7 +51,7 @@ protected:
     }
 
     std::unique_ptr<KeyReceiverWindow> receiver;
-    std::unique_ptr<TestLinuxPlatform> platform;
+    std::unique_ptr<LinuxPlatform> platform;
 };
 
 TEST_F(X11KeysTest, BatchArrivesInOrder) {
@@ -219,7 +219,7 @@ TEST_F(X11KeysTest, UnknownKeysAndEmptyBatchesAreDropped) {
 }
 
 TEST(LinuxPlatformWithoutDisplay, KeysAreDroppedAndUpTitleEmpty) {
-    TestLinuxPlatform platform(":65000");
+    LinuxPlatform platform(":65000");
     EXPECT_FALSE(platform.HasDisplay());
     KeyEvent press = Down('A');
     platform.SendKeyEvents(&press, 1);

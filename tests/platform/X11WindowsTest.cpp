@@ -6,12 +6,12 @@
 #include <string>
 #include <thread>
 
-#include "engine/Cp932.h"
 #include "platform/KeyReceiverWindow.h"
-#include "platform/TestLinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Display.h"
 #include "platform/linux/X11Keys.h"
 #include "platform/linux/X11Windows.h"
+#include "text/Cp932.h"
 
 // After the other headers: Xlib's macros (None, Bool) would clash with them.
 #include <X11/Xlib.h>
@@ -28,7 +28,7 @@ protected:
         window = std::make_unique<KeyReceiverWindow>();
         ASSERT_TRUE(window->Ok());
         window->SetActiveWindowProperty(0);
-        platform = std::make_unique<TestLinuxPlatform>();
+        platform = std::make_unique<LinuxPlatform>();
     }
     void TearDown() override {
         if (window) window->SetActiveWindowProperty(0);
@@ -43,7 +43,7 @@ protected:
     }
 
     std::unique_ptr<KeyReceiverWindow> window;
-    std::unique_ptr<TestLinuxPlatform> platform;
+    std::unique_ptr<LinuxPlatform> platform;
 };
 
 TEST_F(ForegroundTitleTest, FocusedWindowsName) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Cp932.h"
+#include "text/Cp932.h"
 #include "ui/QtText.h"
 
 namespace kelvaro::ui {

@@ -106,7 +106,7 @@ TEST(ShellLifetimeTest, AnExceptionShownAfterTheWindowsAreGoneHasNoOwner) {
     TempDir dir;
     ui::QtDesktop desktop;
     {
-        ui::QtPlatform<FakePlatform> platform(desktop);
+        FakePlatform platform;
         ui::Shell shell(desktop, platform, nullptr);
     }
     bool shown = false;

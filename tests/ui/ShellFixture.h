@@ -13,10 +13,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/Cp932.h"
 #include "fakes/FakePlatform.h"
+#include "text/Cp932.h"
 #include "ui/QtDesktop.h"
-#include "ui/QtPlatform.h"
 #include "ui/Shell.h"
 #include "ui/TextGridView.h"
 
@@ -78,7 +77,7 @@ protected:
 
     TempDir dir;
     ui::QtDesktop desktop;
-    ui::QtPlatform<ThrowingPlatform> platform{desktop};
+    ThrowingPlatform platform;
     ui::Shell shell{desktop, platform, nullptr};
     std::vector<SeenBox> boxes;
 };

@@ -1,9 +1,9 @@
-#include "engine/Cp932.h"
-
 #include <iconv.h>
 
 #include <cerrno>
 #include <stdexcept>
+
+#include "text/Cp932.h"
 
 namespace kelvaro {
 namespace {
