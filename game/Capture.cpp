@@ -5,10 +5,6 @@
 
 namespace kelvaro {
 
-namespace {
-constexpr int kFirstButtonRow = 2;
-}
-
 void MainWindowModel::CaptureStep() {
     pads_.PollPads(false);
     int pad = 0;

@@ -1,5 +1,6 @@
 // The game list and the commands that add, edit, copy and delete games.
 
+#include "game/GameFileFormat.h"
 #include "game/GameNames.h"
 #include "game/LastGameFile.h"
 #include "game/MainWindowModel.h"
@@ -8,16 +9,6 @@
 namespace kelvaro {
 
 namespace {
-constexpr std::string_view kGameFileExtension = ".gmp";
-// Rows 1..29 hold the status row, the buttons and the hidden rows behind them.
-constexpr int kLastAssignmentRow = 29;
-
-std::string GameFileName(std::string_view name) {
-    std::string file(name);
-    file += kGameFileExtension;
-    return file;
-}
-
 // A file name without its extension: up to, not including, its last ".".
 std::string_view DisplayName(std::string_view fileName) {
     return fileName.substr(0, fileName.rfind('.'));

@@ -8,10 +8,6 @@
 
 namespace kelvaro {
 
-namespace {
-constexpr int kFirstButtonRow = 2;
-}
-
 void MainWindowModel::StartupIdle(bool& done) {
     LoadGameList(ReadLastGameName(platform_));
     done = true;

@@ -1,12 +1,12 @@
 #include "game/LastGameFile.h"
 
+#include "game/GameFileFormat.h"
 #include "game/TextFile.h"
 
 namespace kelvaro {
 
 namespace {
 
-const std::string kLastGameFile = "config.dat";
 constexpr size_t kNameLimit = 255;
 // Enough for any first line the reader keeps, with room for dropped CR bytes.
 constexpr size_t kMaxFileBytes = 64 * 1024;
@@ -15,7 +15,7 @@ constexpr size_t kMaxFileBytes = 64 * 1024;
 
 std::string ReadLastGameName(Platform& platform) {
     std::string bytes;
-    if (!platform.ReadFile(kLastGameFile, kMaxFileBytes, bytes)) return {};
+    if (!platform.ReadFile(std::string(kLastGameFileName), kMaxFileBytes, bytes)) return {};
     TextReader reader(bytes);
     std::string name;
     reader.ReadLineWithEnd(kNameLimit, name);
@@ -25,7 +25,7 @@ std::string ReadLastGameName(Platform& platform) {
 void WriteLastGameName(Platform& platform, std::string_view name) {
     TextWriter writer;
     writer.WriteText(name);
-    platform.WriteFile(kLastGameFile, writer.Contents());
+    platform.WriteFile(std::string(kLastGameFileName), writer.Contents());
 }
 
 }  // namespace kelvaro

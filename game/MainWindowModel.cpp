@@ -7,7 +7,6 @@
 namespace kelvaro {
 
 namespace {
-constexpr int kGridColumns = kTypeColumns + 1;
 // Rows the grid shows before the first game is applied.
 constexpr int kInitialGridRows = 5;
 }  // namespace
@@ -21,7 +20,7 @@ MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, Pa
       nameDialog_(nameDialog) {}
 
 void MainWindowModel::FormCreate() {
-    Grid.SetColumnCount(kGridColumns);
+    Grid.SetColumnCount(kAssignmentColumns);
     Grid.SetRowCount(kInitialGridRows);
     const std::string& format = kTextTypeHeaderFormat();
     for (int type = 1; type <= kTypeColumns; ++type) {

@@ -12,6 +12,7 @@
 
 #include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
+#include "game/GameLimits.h"
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
@@ -19,9 +20,6 @@
 #include "platform/Platform.h"
 
 namespace kelvaro {
-
-constexpr int kMaxPlayers = 5;
-constexpr int kTypeColumns = 9;
 
 // The list of games: display names in listing order, at most one selected.
 struct GameList {
@@ -43,7 +41,7 @@ public:
     int PlayerCount = 0;
     int ButtonCount = 0;
     int SwitchKeyType = 0;
-    int32_t PlayerTypes[kMaxPlayers] = {};
+    int32_t PlayerTypes[kMaxPlayerCount] = {};
     TextTable Grid;  // the assignment grid
     bool ShiftPad = true;
     std::string SelectLabel = "SelectLabel";

@@ -10,9 +10,6 @@
 namespace kelvaro {
 
 namespace {
-constexpr int kStatusRow = 1;
-constexpr int kFirstButtonRow = 2;
-
 // A key text that is no key name sends its first byte as a signed 8-bit
 // number, so a letter or digit sends its own code and bytes 80..FF give
 // FF80..FFFF; the empty text gives 0, which maps nothing.
@@ -22,7 +19,9 @@ uint16_t FirstByteKey(std::string_view keyText) {
 }
 }  // namespace
 
-int MainWindowModel::ActivePlayerCount() const { return std::clamp(PlayerCount, 0, kMaxPlayers); }
+int MainWindowModel::ActivePlayerCount() const {
+    return std::clamp(PlayerCount, 0, kMaxPlayerCount);
+}
 
 void MainWindowModel::ResizeAssignmentGrid() {
     Grid.SetRowCount(ButtonCount + 2);

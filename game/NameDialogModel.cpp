@@ -1,6 +1,7 @@
 #include "game/NameDialogModel.h"
 
 #include "game/GameNames.h"
+#include "game/OverwriteQuestion.h"
 #include "game/Texts.h"
 
 namespace kelvaro {
@@ -19,7 +20,8 @@ DialogEnd NameDialogModel::Button1Click() {
                              MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
-    return settings_.ConfirmOverwrite(Edit1, WindowId::Name) ? DialogEnd::Ok : DialogEnd::StayOpen;
+    return ConfirmOverwrite(platform_, windows_, Edit1, WindowId::Name) ? DialogEnd::Ok
+                                                                        : DialogEnd::StayOpen;
 }
 
 }  // namespace kelvaro

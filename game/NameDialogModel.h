@@ -6,13 +6,14 @@
 
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
+#include "platform/Platform.h"
 
 namespace kelvaro {
 
 class NameDialogModel {
 public:
-    NameDialogModel(ProgramWindows& windows, SettingsDialogModel& settings)
-        : windows_(windows), settings_(settings) {}
+    NameDialogModel(Platform& platform, ProgramWindows& windows)
+        : platform_(platform), windows_(windows) {}
 
     std::string Edit1;  // CP932
 
@@ -21,8 +22,8 @@ public:
     DialogEnd Button2Click() { return DialogEnd::Cancel; }
 
 private:
+    Platform& platform_;
     ProgramWindows& windows_;
-    SettingsDialogModel& settings_;
 };
 
 }  // namespace kelvaro

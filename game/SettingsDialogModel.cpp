@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/GameFileFormat.h"
 #include "game/GameNames.h"
+#include "game/OverwriteQuestion.h"
 #include "game/Texts.h"
 
 namespace kelvaro {
@@ -75,20 +77,24 @@ DialogEnd SettingsDialogModel::OKClick() {
                              MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
-    if (title != dialogGameName_ && !ConfirmOverwrite(title, WindowId::Settings)) {
+    if (title != dialogGameName_ &&
+        !ConfirmOverwrite(platform_, windows_, title, WindowId::Settings)) {
         return DialogEnd::StayOpen;
     }
     return DialogEnd::Ok;
 }
 
-bool SettingsDialogModel::ConfirmOverwrite(std::string_view name, WindowId owner) {
-    std::string file(name);
-    file += ".gmp";
-    if (!platform_.FileExists(file)) return true;
-    std::string question(name);
-    question += kTextOverwriteQuestion();
-    return windows_.ShowMessage(owner, question, kTextOverwriteCaption(),
-                                MessageButtons::OkCancel) == MessageAnswer::Ok;
+void SettingsDialogModel::TakeLoadedGame(const GameData& data, const TextTable& assignmentGrid) {
+    GameSettings& s = GameSettings_;
+    s.Players = data.players;
+    s.Buttons = data.buttons;
+    s.SetType = data.switchKeyType;
+    for (int row = 1; row <= kMaxButtonCount; ++row) {
+        s.Keys.SetCell(0, row, assignmentGrid.Cell(0, row + 1));
+    }
+    UpdateCounts();
+    data.keys.CopyInto(s.Keys);
+    s.Comment = data.comment;
 }
 
 void SettingsDialogModel::GridKeyDown(uint16_t key, ShiftState shift) {

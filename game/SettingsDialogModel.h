@@ -9,23 +9,14 @@
 #include <string_view>
 
 #include "engine/KeyNames.h"
+#include "game/GameLimits.h"
 #include "game/ProgramWindows.h"
 #include "game/TextTable.h"
 #include "platform/Platform.h"
 
 namespace kelvaro {
 
-class TextReader;
-class TextWriter;
-
-// The ranges of the record's counts, as the dialog's spinners and list hold them.
-constexpr int kMinPlayerCount = 1;
-constexpr int kMaxPlayerCount = 5;
-constexpr int kMinButtonCount = 1;
-constexpr int kMaxButtonCount = 20;
-constexpr int kMaxSwitchKeyType = 2;
-// Columns of the key table: the button names and one column per player.
-constexpr int kKeyColumns = kMaxPlayerCount + 1;
+struct GameData;
 
 struct GameSettings {
     std::string Title;
@@ -53,20 +44,16 @@ public:
     void UpDownClick() { UpdateCounts(); }
     DialogEnd OKClick();
     DialogEnd CanselClick() { return DialogEnd::Cancel; }
-    bool ConfirmOverwrite(std::string_view name, WindowId owner);
 
     void GridKeyDown(uint16_t key, ShiftState shift);
     void GridKeyUp();
     // Right button only; column/row of the cell under the pointer, -1 outside.
     void GridMouseDown(bool rightButton, int column, int row);
 
-    // The key block and the comment of a game file.
-    void WriteKeySection(TextWriter& file) const;
-    // Takes the counts for the dialog and reads the key block and the comment.
-    // Button names the key block does not cover come from the assignment
+    // Takes the counts, the key table and the comment of a loaded game file.
+    // Button names the key block does not hold come from the assignment
     // grid's column 0, where button b sits in row b + 1.
-    void ReadKeySection(TextReader& file, const TextTable& assignmentGrid, int players, int buttons,
-                        long long rowsPerKeyColumn, int switchKeyType);
+    void TakeLoadedGame(const GameData& data, const TextTable& assignmentGrid);
 
     const std::string& DialogGameName() const { return dialogGameName_; }
     const std::string& Caption() const { return caption_; }

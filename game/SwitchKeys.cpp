@@ -9,7 +9,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr int kStatusRow = 1;
 constexpr int kSwitchKeyCount = 5;
 constexpr int kLeftWindowsKey = 0x5B;
 constexpr int kDigit0 = 0x30;
@@ -62,7 +61,7 @@ void MainWindowModel::CheckSwitchKeys(bool force) {
 
     const SwitchKeys keys = SwitchKeysOf(settings_.GameSettings_.SetType);
     if (down(keys.reset)) {
-        std::fill(PlayerTypes, PlayerTypes + kMaxPlayers, 0);
+        std::fill(PlayerTypes, PlayerTypes + kMaxPlayerCount, 0);
         force = true;
     }
     for (int k = 0; k < kSwitchKeyCount; ++k) {

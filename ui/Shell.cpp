@@ -15,7 +15,7 @@ Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys)
       keyNames_(platform),
       pads_(platform, keyNames_),
       settings_(platform, *this, keyNames_),
-      nameDialog_(*this, settings_),
+      nameDialog_(platform, *this),
       model_(platform, *this, pads_, settings_, nameDialog_),
       form1_(model_, desktop_),
       gameForm_(settings_, desktop_, nativeKeys, &form1_),

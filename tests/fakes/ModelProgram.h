@@ -25,7 +25,7 @@ struct Program {
     KeyNames keyNames{platform};
     PadEngine pads{platform, keyNames};
     SettingsDialogModel settings{platform, windows, keyNames};
-    NameDialogModel nameDialog{windows, settings};
+    NameDialogModel nameDialog{platform, windows};
     MainWindowModel model{platform, windows, pads, settings, nameDialog};
 };
 

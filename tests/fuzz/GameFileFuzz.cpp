@@ -1,43 +1,61 @@
-// Feeds any bytes to the program as a game file: loaded through the whole main
-// window (the load applies the game and rebuilds the pad mapping), then saved.
-// The sanitizers report what goes wrong; the checks below report a load that
-// leaves the counts out of their ranges.
+// Feeds any bytes to the game-file codec. The sanitizers report what goes
+// wrong; the checks below report a record with counts out of their ranges, and
+// a written file that does not read back as the record it was written from.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
-#include "fakes/FakePlatform.h"
-#include "fakes/ModelProgram.h"
-#include "game/MainWindowModel.h"
+#include "game/GameFileFormat.h"
+#include "game/PadCellText.h"
 
 namespace {
 
-using kelvaro::testing::FakePlatform;
-using kelvaro::testing::Program;
-using kelvaro::testing::TempDir;
+using kelvaro::GameData;
+using kelvaro::GameFileBlock;
 
 void Check(bool condition) {
     if (!condition) std::abort();
 }
 
+// The cells the file format writes: `columns` columns, rows 1..rows.
+void CheckSameCells(const GameFileBlock& written, const GameFileBlock& read, int columns,
+                    int rows) {
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 1; row <= rows; ++row) {
+            Check(read.Holds(column, row));
+            Check(read.cells.Cell(column, row) == written.cells.Cell(column, row));
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The game files go to a folder of their own, made on the first input
-    // (libFuzzer is given absolute paths, so changing folder does not move its
-    // corpus).
-    static TempDir folder;
-    kelvaro::testing::WriteWholeFile("fuzz.gmp",
-                                     std::string(reinterpret_cast<const char*>(data), size));
-    FakePlatform platform;
-    Program program(platform);
-    program.model.LoadGame("fuzz");
-    const kelvaro::MainWindowModel& main = program.model;
-    Check(main.PlayerCount >= 1 && main.PlayerCount <= 5);
-    Check(main.ButtonCount >= 1 && main.ButtonCount <= 20);
-    Check(main.SwitchKeyType >= 0 && main.SwitchKeyType <= 2);
-    program.model.SaveGame("saved");
+    const GameData first =
+        kelvaro::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    Check(first.players >= kelvaro::kMinPlayerCount && first.players <= kelvaro::kMaxPlayerCount);
+    Check(first.buttons >= kelvaro::kMinButtonCount && first.buttons <= kelvaro::kMaxButtonCount);
+    Check(first.switchKeyType >= 0 && first.switchKeyType <= kelvaro::kMaxSwitchKeyType);
+    // The rebuild reads every button cell as a pad input.
+    kelvaro::PadCell cell;
+    for (int column = 0; column < kelvaro::kAssignmentColumns; ++column) {
+        for (int row = 1; row < kelvaro::TextTable::kMaxRows; ++row)
+            kelvaro::ParsePadCellText(first.assignments.cells.Cell(column, row), cell);
+    }
+
+    const std::string bytes = kelvaro::Serialize(first);
+    const GameData second = kelvaro::Parse(bytes);
+    Check(second.windowFilter == first.windowFilter);
+    Check(second.players == first.players);
+    Check(second.buttons == first.buttons);
+    Check(second.switchKeyType == first.switchKeyType);
+    CheckSameCells(first.assignments, second.assignments, kelvaro::kAssignmentColumns,
+                   first.players + kelvaro::kMaxButtonCount - 1);
+    CheckSameCells(first.keys, second.keys, kelvaro::kKeyColumns, kelvaro::kMaxButtonCount);
+    Check(second.comment == first.comment);
+    Check(kelvaro::Serialize(second) == bytes);
     return 0;
 }

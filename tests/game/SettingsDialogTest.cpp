@@ -3,6 +3,7 @@
 #include "engine/KeyNames.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeWindows.h"
+#include "game/OverwriteQuestion.h"
 #include "game/SettingsDialogModel.h"
 #include "text/Cp932.h"
 
@@ -270,11 +271,11 @@ TEST_F(SettingsDialog, OkChecksTheNameAndAsksBeforeOverwritingAnotherGame) {
 
 TEST_F(SettingsDialog, ConfirmOverwriteAsksOnBehalfOfItsOwner) {
     TempDir dir;
-    EXPECT_TRUE(dialog.ConfirmOverwrite("copy", WindowId::Name));
+    EXPECT_TRUE(ConfirmOverwrite(platform, windows, "copy", WindowId::Name));
     EXPECT_TRUE(windows.messages.empty());
     WriteWholeFile("copy.gmp", "");
     windows.messageAnswers = {MessageAnswer::Cancel};
-    EXPECT_FALSE(dialog.ConfirmOverwrite("copy", WindowId::Name));
+    EXPECT_FALSE(ConfirmOverwrite(platform, windows, "copy", WindowId::Name));
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
 }
