@@ -31,7 +31,6 @@ void SetHeld(PadState& record, int input, const HeldKey& key) {
 }  // namespace
 
 void PadEngine::InitPads() {
-    keyNames_.InitKeyNames();
     for (int pad = 0; pad < kPadCount; ++pad) InitPad(Pads[pad], pad);
 }
 

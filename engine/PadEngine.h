@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "engine/KeyNames.h"
 #include "platform/Platform.h"
 
 namespace kelvaro {
@@ -54,7 +53,7 @@ struct InputBatch {
 
 class PadEngine {
 public:
-    PadEngine(Platform& platform, KeyNames& keyNames) : platform_(platform), keyNames_(keyNames) {}
+    explicit PadEngine(Platform& platform) : platform_(platform) {}
 
     // Pad-number operations. A pad outside 0..15 or an input outside 0..29 is
     // ignored (FirstNewPress answers -1), so a bad cell text cannot reach
@@ -78,8 +77,6 @@ public:
     // An empty record for a pad outside 0..15.
     const PadState& Pad(int pad) const;
     const InputBatch& Batch() const { return InputBatch_; }
-    // The table InitPads fills, for the rebuild's key-name lookups.
-    const KeyNames& KeyNameTable() const { return keyNames_; }
 
 private:
     // What sending one batch entry does to the held key of the input it came
@@ -95,7 +92,6 @@ private:
     void QueueOwedKeyUp(PadState& record, int input);
 
     Platform& platform_;
-    KeyNames& keyNames_;
     InputBatch InputBatch_;
     HeldChange heldChanges_[kBatchCapacity];
     PadState Pads[kPadCount];

@@ -11,10 +11,12 @@ namespace {
 constexpr int kInitialGridRows = 5;
 }  // namespace
 
-MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, PadEngine& pads,
-                                 SettingsDialogModel& settings, NameDialogModel& nameDialog)
+MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames,
+                                 PadEngine& pads, SettingsDialogModel& settings,
+                                 NameDialogModel& nameDialog)
     : platform_(platform),
       windows_(windows),
+      keyNames_(keyNames),
       pads_(pads),
       settings_(settings),
       nameDialog_(nameDialog) {}

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "game/GameLimits.h"
+#include "game/KeyNames.h"
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
@@ -32,8 +32,8 @@ struct PadCell;
 
 class MainWindowModel {
 public:
-    MainWindowModel(Platform& platform, ProgramWindows& windows, PadEngine& pads,
-                    SettingsDialogModel& settings, NameDialogModel& nameDialog);
+    MainWindowModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames,
+                    PadEngine& pads, SettingsDialogModel& settings, NameDialogModel& nameDialog);
 
     // --- Game state ---
     std::string CurrentGameName;
@@ -104,6 +104,7 @@ private:
 
     Platform& platform_;
     ProgramWindows& windows_;
+    KeyNames& keyNames_;
     PadEngine& pads_;
     SettingsDialogModel& settings_;
     NameDialogModel& nameDialog_;

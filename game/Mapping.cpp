@@ -56,6 +56,7 @@ int MainWindowModel::FindPlayerType(std::string_view tag) const {
 
 void MainWindowModel::RebuildMapping() {
     Grid.SetCell(0, kStatusRow, kTextStatusLabel());
+    keyNames_.InitKeyNames();
     pads_.InitPads();
     int padOwner[kPadCount];
     std::fill(std::begin(padOwner), std::end(padOwner), -1);
@@ -91,7 +92,7 @@ void MainWindowModel::MapPadCell(int player, int row, const PadCell& cell,
 
     const std::string& keyText = settings_.GameSettings_.Keys.Cell(player + 1, row - 1);
     uint8_t extended = 0;  // left as it is for a text that is no key name
-    int code = pads_.KeyNameTable().FindKeyByName(keyText, extended);
+    int code = keyNames_.FindKeyByName(keyText, extended);
     uint16_t key = code >= 0 ? static_cast<uint16_t>(code) : FirstByteKey(keyText);
     pads_.SetPadKey(pad, static_cast<int>(cell.input), key, extended);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/KeyNames.h"
 #include "game/GameLimits.h"
+#include "game/KeyNames.h"
 #include "game/ProgramWindows.h"
 #include "game/TextTable.h"
 #include "platform/Platform.h"

@@ -5,7 +5,7 @@
 
 #include <QKeyEvent>
 
-#include "engine/KeyNames.h"
+#include "game/KeyNames.h"
 
 namespace kelvaro::ui {
 

@@ -13,10 +13,10 @@ constexpr int kCloseRetryMs = 10;
 Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys)
     : desktop_(desktop),
       keyNames_(platform),
-      pads_(platform, keyNames_),
+      pads_(platform),
       settings_(platform, *this, keyNames_),
       nameDialog_(platform, *this),
-      model_(platform, *this, pads_, settings_, nameDialog_),
+      model_(platform, *this, keyNames_, pads_, settings_, nameDialog_),
       form1_(model_, desktop_),
       gameForm_(settings_, desktop_, nativeKeys, &form1_),
       titleForm_(nameDialog_, desktop_, &form1_),

@@ -6,8 +6,8 @@
 
 #include <QObject>
 
-#include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
+#include "game/KeyNames.h"
 #include "game/MainWindowModel.h"
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"

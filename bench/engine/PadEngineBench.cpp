@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
 
@@ -20,8 +19,7 @@ public:
 // Sixteen pads plugged in, every one of their 30 inputs mapped.
 struct FullyMappedPads {
     QuietPlatform platform;
-    KeyNames names{platform};
-    PadEngine engine{platform, names};
+    PadEngine engine{platform};
 
     FullyMappedPads() {
         engine.InitPads();

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
 
@@ -50,8 +49,7 @@ protected:
     }
 
     FakePlatform fake;
-    KeyNames names{fake};
-    PadEngine engine{fake, names};
+    PadEngine engine{fake};
 };
 
 }  // namespace kelvaro::testing

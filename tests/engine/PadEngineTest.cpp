@@ -89,9 +89,6 @@ TEST_F(PadEngineTest, InitPadUnmapsEveryInputWithTheScanCodeOfKeyZero) {
         EXPECT_EQ(pad.ScanCode[input], FakePlatform::FakeScanCode(0));
     }
     EXPECT_EQ(std::string(pad.DevCaps.name), "Fake pad 3");
-    // The key table is filled on the way.
-    uint8_t extended = 0;
-    EXPECT_EQ(names.FindKeyByName("F1", extended), 0x70);
 }
 
 TEST_F(PadEngineTest, OnlyPadsWithAMappedKeyAreReadForOutput) {
@@ -178,8 +175,7 @@ struct OneTurn {
 // `changes` of them on and runs one output turn on a fresh engine.
 OneTurn TurnWithChanges(int changes) {
     FakePlatform fake;
-    KeyNames names(fake);
-    PadEngine engine(fake, names);
+    PadEngine engine(fake);
     engine.InitPads();
     OneTurn turn;
     for (int pad = 0; pad < kPadCount; ++pad) {

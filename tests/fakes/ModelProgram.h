@@ -3,9 +3,9 @@
 // The program's models wired as the program wires them, on a test backend,
 // with scripted windows whose dialogs run a script given by the test.
 
-#include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "fakes/FakeWindows.h"
+#include "game/KeyNames.h"
 #include "game/MainWindowModel.h"
 #include "game/NameDialogModel.h"
 #include "game/SettingsDialogModel.h"
@@ -23,10 +23,10 @@ struct Program {
     Platform& platform;
     FakeWindows windows;
     KeyNames keyNames{platform};
-    PadEngine pads{platform, keyNames};
+    PadEngine pads{platform};
     SettingsDialogModel settings{platform, windows, keyNames};
     NameDialogModel nameDialog{platform, windows};
-    MainWindowModel model{platform, windows, pads, settings, nameDialog};
+    MainWindowModel model{platform, windows, keyNames, pads, settings, nameDialog};
 };
 
 }  // namespace kelvaro::testing

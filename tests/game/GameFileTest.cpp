@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ModelProgram.h"
 #include "game/GameNames.h"
+#include "game/KeyNames.h"
 #include "game/LastGameFile.h"
 #include "game/MainWindowModel.h"
 #include "game/SettingsDialogModel.h"

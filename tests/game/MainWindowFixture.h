@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ModelProgram.h"
+#include "game/KeyNames.h"
 #include "game/MainWindowModel.h"
 #include "game/SettingsDialogModel.h"
 #include "text/Cp932.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/KeyNames.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeWindows.h"
+#include "game/KeyNames.h"
 #include "game/OverwriteQuestion.h"
 #include "game/SettingsDialogModel.h"
 #include "text/Cp932.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "engine/KeyNames.h"
 #include "fakes/FakePlatform.h"
+#include "game/KeyNames.h"
 
 namespace kelvaro::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/KeyNames.h"
+#include "game/KeyNames.h"
 
 #include <string>
 
