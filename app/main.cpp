@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
                                 ui::kTextApplicationTitle(), MessageButtons::Ok);
         }
         if (HasEnv("KELVARO_SCREENSHOT")) {
-            app::SaveScreenshotLater(shell.MainWindow(),
+            app::SaveScreenshotLater(shell.Main(),
                                      QString::fromLocal8Bit(std::getenv("KELVARO_SCREENSHOT")),
                                      kScreenshotDelayMs);
         }

@@ -31,53 +31,53 @@ void SetHeld(PadState& record, int input, const HeldKey& key) {
 }  // namespace
 
 void PadEngine::InitPads() {
-    for (int pad = 0; pad < kPadCount; ++pad) InitPad(Pads[pad], pad);
+    for (int pad = 0; pad < kPadCount; ++pad) InitPad(pads_[pad], pad);
 }
 
 int PadEngine::SetPadKey(int pad, int input, uint16_t key, uint8_t extended) {
     if (!ValidPad(pad)) return 0;
-    return SetPadKey(Pads[pad], input, key, extended);
+    return SetPadKey(pads_[pad], input, key, extended);
 }
 
 int PadEngine::PollPads(bool onlyEnabled) {
     platform_.BeginPadPoll();
     int read = 0;
-    for (PadState& record : Pads) read += ReadPad(record, onlyEnabled);
+    for (PadState& record : pads_) read += ReadPad(record, onlyEnabled);
     return read;
 }
 
 int PadEngine::SendPadKeys() {
-    InputBatch_.Count = 0;
-    for (PadState& record : Pads) QueuePadChanges(record);
-    platform_.SendKeyEvents(InputBatch_.Entries, InputBatch_.Count);
+    batch_.Count = 0;
+    for (PadState& record : pads_) QueuePadChanges(record);
+    platform_.SendKeyEvents(batch_.Entries, batch_.Count);
     // Only entries [0, Count) went out; a key-up lost to the wrap stays owed.
-    for (int n = 0; n < InputBatch_.Count; ++n) {
+    for (int n = 0; n < batch_.Count; ++n) {
         const HeldChange& change = heldChanges_[n];
         SetHeld(*change.record, change.input, change.after);
     }
-    return InputBatch_.Count;
+    return batch_.Count;
 }
 
 int PadEngine::FirstNewPress(int pad) const {
     if (!ValidPad(pad)) return -1;
-    return FirstNewPress(Pads[pad]);
+    return FirstNewPress(pads_[pad]);
 }
 
 void PadEngine::ReleaseAllKeys() {
-    InputBatch_.Count = 0;
-    for (PadState& record : Pads) {
+    batch_.Count = 0;
+    for (PadState& record : pads_) {
         for (int input = 0; input < kInputCount; ++input) {
             if (record.Held[input].virtualKey == 0) continue;
-            if (InputBatch_.Count == kMaxEventsPerCall) {
-                platform_.SendKeyEvents(InputBatch_.Entries, InputBatch_.Count);
-                InputBatch_.Count = 0;
+            if (batch_.Count == kMaxEventsPerCall) {
+                platform_.SendKeyEvents(batch_.Entries, batch_.Count);
+                batch_.Count = 0;
             }
             WriteEntry(record.Held[input], false);
-            ++InputBatch_.Count;
+            ++batch_.Count;
             SetHeld(record, input, {});
         }
     }
-    if (InputBatch_.Count > 0) platform_.SendKeyEvents(InputBatch_.Entries, InputBatch_.Count);
+    if (batch_.Count > 0) platform_.SendKeyEvents(batch_.Entries, batch_.Count);
 }
 
 void PadEngine::InitPad(PadState& record, int joyId) {
@@ -144,11 +144,11 @@ int PadEngine::FirstNewPress(const PadState& record) {
 
 const PadState& PadEngine::Pad(int pad) const {
     static const PadState kNoPad;
-    return ValidPad(pad) ? Pads[pad] : kNoPad;
+    return ValidPad(pad) ? pads_[pad] : kNoPad;
 }
 
 void PadEngine::WriteEntry(const HeldKey& key, bool keyDown) {
-    KeyEvent& entry = InputBatch_.Entries[InputBatch_.Count];
+    KeyEvent& entry = batch_.Entries[batch_.Count];
     entry.virtualKey = key.virtualKey;
     entry.scanCode = key.scanCode;
     entry.flags = (keyDown ? 0u : uint32_t{kKeyEventKeyUp}) | key.extended;
@@ -157,8 +157,8 @@ void PadEngine::WriteEntry(const HeldKey& key, bool keyDown) {
 void PadEngine::Queue(const HeldKey& key, bool keyDown, PadState& record, int input,
                       const HeldKey& after) {
     WriteEntry(key, keyDown);
-    heldChanges_[InputBatch_.Count] = {&record, input, after};
-    if (++InputBatch_.Count == kBatchCapacity) InputBatch_.Count = 0;
+    heldChanges_[batch_.Count] = {&record, input, after};
+    if (++batch_.Count == kBatchCapacity) batch_.Count = 0;
 }
 
 void PadEngine::QueueOwedKeyUp(PadState& record, int input) {
@@ -166,7 +166,7 @@ void PadEngine::QueueOwedKeyUp(PadState& record, int input) {
     // in the same pass as the event that follows it for the same input, so
     // both go out or neither does, and a new key-down never outlives the
     // record of the key-up still owed.
-    if (InputBatch_.Count == kBatchCapacity - 1) InputBatch_.Count = 0;
+    if (batch_.Count == kBatchCapacity - 1) batch_.Count = 0;
     Queue(record.Held[input], false, record, input, HeldKey{});
 }
 

@@ -76,7 +76,7 @@ public:
 
     // An empty record for a pad outside 0..15.
     const PadState& Pad(int pad) const;
-    const InputBatch& Batch() const { return InputBatch_; }
+    const InputBatch& Batch() const { return batch_; }
 
 private:
     // What sending one batch entry does to the held key of the input it came
@@ -92,9 +92,9 @@ private:
     void QueueOwedKeyUp(PadState& record, int input);
 
     Platform& platform_;
-    InputBatch InputBatch_;
+    InputBatch batch_;
     HeldChange heldChanges_[kBatchCapacity];
-    PadState Pads[kPadCount];
+    PadState pads_[kPadCount];
 };
 
 }  // namespace kelvaro

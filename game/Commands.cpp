@@ -52,10 +52,10 @@ void MainWindowModel::LoadGameList(std::string_view name) {
             return;
         }
     }
-    FileListClick(false);
+    OnGameListClicked(false);
 }
 
-void MainWindowModel::FileListClick(bool byUser) {
+void MainWindowModel::OnGameListClicked(bool byUser) {
     if (FileList.Selected < 0 || FileList.Selected >= static_cast<int>(FileList.Items.size()))
         return;
     // The selection already shows the new entry; the game being left is saved.
@@ -63,7 +63,12 @@ void MainWindowModel::FileListClick(bool byUser) {
     LoadGame(FileList.Items[FileList.Selected]);
 }
 
-void MainWindowModel::SetGameClick(bool addGame) {
+void MainWindowModel::OnGameChosen(int row) {
+    FileList.Selected = row;
+    OnGameListClicked(true);
+}
+
+void MainWindowModel::OnEditGameClicked(bool addGame) {
     const std::string previousName = CurrentGameName;
     SaveGame(CurrentGameName);
     if (addGame) {
@@ -105,10 +110,10 @@ void MainWindowModel::RenameGame(bool addGame, const std::string& previousName) 
     }
 }
 
-void MainWindowModel::CopyGameClick() {
-    nameDialog_.Edit1 = kTextCopyNamePrefix() + CurrentGameName;
+void MainWindowModel::OnCopyGameClicked() {
+    nameDialog_.SetName(kTextCopyNamePrefix() + CurrentGameName);
     if (!windows_.ShowNameDialog()) return;
-    const std::string name = nameDialog_.Edit1;
+    const std::string name = nameDialog_.Name();
     // The dialog accepts only valid names; checked again since a copy must
     // never write outside the current folder.
     if (!IsValidGameName(name)) return;
@@ -119,7 +124,7 @@ void MainWindowModel::CopyGameClick() {
     LoadGameList(name);
 }
 
-void MainWindowModel::DelGameClick() {
+void MainWindowModel::OnDeleteGameClicked() {
     const std::string question = CurrentGameName + kTextDeleteQuestion();
     if (windows_.ShowMessage(WindowId::Main, question, kTextDeleteCaption(),
                              MessageButtons::OkCancel) != MessageAnswer::Ok)
@@ -128,7 +133,7 @@ void MainWindowModel::DelGameClick() {
     LoadGameList({});
 }
 
-void MainWindowModel::FormClose() {
+void MainWindowModel::OnClose() {
     SaveGame(CurrentGameName);
     const bool selected =
         FileList.Selected >= 0 && FileList.Selected < static_cast<int>(FileList.Items.size());

@@ -99,8 +99,8 @@ std::string KeyNames::KeyNameOf(int key, ShiftState shift) const {
     return std::string(Slot(key).Name);
 }
 
-const S_BW& KeyNames::Slot(int code) const {
-    static const S_BW kNoSlot;
+const KeyNameSlot& KeyNames::Slot(int code) const {
+    static const KeyNameSlot kNoSlot;
     return InSlotRange(code) ? slots_[code] : kNoSlot;
 }
 

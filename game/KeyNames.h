@@ -17,7 +17,7 @@ struct ShiftState {
     bool ctrl = false;
 };
 
-struct S_BW {
+struct KeyNameSlot {
     uint8_t Extended = 0;
     std::string Name;
 };
@@ -40,12 +40,12 @@ public:
     std::string KeyNameOf(int key, ShiftState shift) const;
 
     // An empty slot for a code outside 0..255.
-    const S_BW& Slot(int code) const;
+    const KeyNameSlot& Slot(int code) const;
 
 private:
     Platform& platform_;
     bool builtInsRegistered_ = false;
-    S_BW slots_[kSlotCount];
+    KeyNameSlot slots_[kSlotCount];
 };
 
 }  // namespace kelvaro

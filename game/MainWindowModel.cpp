@@ -21,7 +21,7 @@ MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, Ke
       settings_(settings),
       nameDialog_(nameDialog) {}
 
-void MainWindowModel::FormCreate() {
+void MainWindowModel::OnCreate() {
     Grid.SetColumnCount(kAssignmentColumns);
     Grid.SetRowCount(kInitialGridRows);
     const std::string& format = kTextTypeHeaderFormat();

@@ -49,7 +49,7 @@ public:
     GameList FileList;
 
     // --- Start-up and idle loop ---
-    void FormCreate();
+    void OnCreate();
     // The first idle turn: loads the game named in "config.dat"; sets done.
     void StartupIdle(bool& done);
     // Every later idle turn: output, paused or edit; clears done so the next
@@ -59,12 +59,14 @@ public:
     // --- Game list and commands ---
     void LoadGameList(std::string_view name);
     // byUser: the user moved the selection; false when LoadGameList calls it.
-    void FileListClick(bool byUser);
-    void SetGameClick(bool addGame);
-    void CopyGameClick();
-    void DelGameClick();
+    void OnGameListClicked(bool byUser);
+    // The user chose the game in that row of the list.
+    void OnGameChosen(int row);
+    void OnEditGameClicked(bool addGame);
+    void OnCopyGameClicked();
+    void OnDeleteGameClicked();
     // Saves the game, writes the last-game file and releases every held key.
-    void FormClose();
+    void OnClose();
 
     // --- Game files ---
     void SaveGame(std::string_view name);
@@ -74,9 +76,9 @@ public:
     void ResizeAssignmentGrid();
     void ApplyGameSettings();
     void RebuildMapping();
-    void ShiftPadClick(bool checked);
+    void OnShiftPadClicked(bool checked);
     // Right button only; column/row of the cell under the pointer, -1 outside.
-    void GridMouseDown(bool rightButton, int column, int row);
+    void OnGridMouseDown(bool rightButton, int column, int row);
 
     // --- Capture and switch keys ---
     // Writes the first new pad press into the current cell and moves on; the

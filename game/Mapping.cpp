@@ -97,12 +97,12 @@ void MainWindowModel::MapPadCell(int player, int row, const PadCell& cell,
     pads_.SetPadKey(pad, static_cast<int>(cell.input), key, extended);
 }
 
-void MainWindowModel::ShiftPadClick(bool checked) {
+void MainWindowModel::OnShiftPadClicked(bool checked) {
     ShiftPad = checked;
     RebuildMapping();
 }
 
-void MainWindowModel::GridMouseDown(bool rightButton, int column, int row) {
+void MainWindowModel::OnGridMouseDown(bool rightButton, int column, int row) {
     if (!rightButton) return;
     if (column < 1 || row < 1 || column >= Grid.ColumnCount() || row >= Grid.RowCount()) return;
     Grid.SetCell(column, row, {});

@@ -6,21 +6,21 @@
 
 namespace kelvaro {
 
-DialogEnd NameDialogModel::Button1Click() {
+DialogEnd NameDialogModel::OnOkClicked() {
     // ".gmp" is the add command's temporary file, which the next add would
     // overwrite and delete: a copy there would be lost.
-    if (Edit1.empty()) {
+    if (name_.empty()) {
         windows_.ShowMessage(WindowId::Name, kTextEnterGameName(), kTextError(),
                              MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
     // Refused before any file is looked at: the name becomes a file name.
-    if (!IsValidGameName(Edit1)) {
+    if (!IsValidGameName(name_)) {
         windows_.ShowMessage(WindowId::Name, kTextInvalidGameName(), kTextError(),
                              MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
-    return ConfirmOverwrite(platform_, windows_, Edit1, WindowId::Name) ? DialogEnd::Ok
+    return ConfirmOverwrite(platform_, windows_, name_, WindowId::Name) ? DialogEnd::Ok
                                                                         : DialogEnd::StayOpen;
 }
 

@@ -65,7 +65,7 @@ void SettingsDialogModel::UpdateCounts() {
     s.Keys.SetCurrentCell(column, row);
 }
 
-DialogEnd SettingsDialogModel::OKClick() {
+DialogEnd SettingsDialogModel::OnOkClicked() {
     const std::string& title = GameSettings_.Title;
     if (title.empty()) {
         windows_.ShowMessage(WindowId::Settings, kTextEnterGameName(), kTextError(),
@@ -97,7 +97,7 @@ void SettingsDialogModel::TakeLoadedGame(const GameData& data, const TextTable& 
     s.Comment = data.comment;
 }
 
-void SettingsDialogModel::GridKeyDown(uint16_t key, ShiftState shift) {
+void SettingsDialogModel::OnGridKeyDown(uint16_t key, ShiftState shift) {
     TextTable& keys = GameSettings_.Keys;
     keyCellRow_ = keys.CurrentRow();
     keyCellCol_ = keys.CurrentColumn();
@@ -119,7 +119,7 @@ void SettingsDialogModel::GridKeyDown(uint16_t key, ShiftState shift) {
     advancePending_ = 0;
 }
 
-void SettingsDialogModel::GridKeyUp() {
+void SettingsDialogModel::OnGridKeyUp() {
     if (advancePending_ == 0) return;
     TextTable& keys = GameSettings_.Keys;
     // From the cell of the key-down: the grid may have moved the current cell
@@ -134,7 +134,7 @@ void SettingsDialogModel::GridKeyUp() {
     advancePending_ = 0;
 }
 
-void SettingsDialogModel::GridMouseDown(bool rightButton, int column, int row) {
+void SettingsDialogModel::OnGridMouseDown(bool rightButton, int column, int row) {
     if (!rightButton || column < 1 || row < 1) return;
     GameSettings_.Keys.SetCell(column, row, {});
 }

@@ -37,18 +37,27 @@ public:
 
     GameSettings GameSettings_;
 
-    void FormCreate() { PrepareDialog(""); }
+    void OnCreate() { PrepareDialog(""); }
     void PrepareDialog(std::string_view name);
     void UpdateCounts();
     // Spinner moved: the view has already stored the new value in GameSettings_.
-    void UpDownClick() { UpdateCounts(); }
-    DialogEnd OKClick();
-    DialogEnd CanselClick() { return DialogEnd::Cancel; }
+    void OnCountsChanged() { UpdateCounts(); }
 
-    void GridKeyDown(uint16_t key, ShiftState shift);
-    void GridKeyUp();
+    // What the dialog's controls change in the record, as the user edits.
+    // The counts are taken as they are; OnCountsChanged brings them into range.
+    void SetTitle(std::string_view title) { GameSettings_.Title = title; }
+    void SetWindowFilter(std::string_view filter) { GameSettings_.Class = filter; }
+    void SetComment(std::string_view comment) { GameSettings_.Comment = comment; }
+    void SetSwitchKeyType(int type) { GameSettings_.SetType = type; }
+    void SetPlayerCount(int players) { GameSettings_.Players = players; }
+    void SetButtonCount(int buttons) { GameSettings_.Buttons = buttons; }
+    DialogEnd OnOkClicked();
+    DialogEnd OnCancelClicked() { return DialogEnd::Cancel; }
+
+    void OnGridKeyDown(uint16_t key, ShiftState shift);
+    void OnGridKeyUp();
     // Right button only; column/row of the cell under the pointer, -1 outside.
-    void GridMouseDown(bool rightButton, int column, int row);
+    void OnGridMouseDown(bool rightButton, int column, int row);
 
     // Takes the counts, the key table and the comment of a loaded game file.
     // Button names the key block does not hold come from the assignment

@@ -46,7 +46,7 @@ QLabel* PlainLabel(const QString& text, const char* name, int left, int top, QWi
 
 }  // namespace
 
-TForm1::TForm1(MainWindowModel& model, QtDesktop& desktop)
+MainWindow::MainWindow(MainWindowModel& model, QtDesktop& desktop)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -56,120 +56,120 @@ TForm1::TForm1(MainWindowModel& model, QtDesktop& desktop)
     setWindowTitle(FromCp932(kTextMainCaption()));
     setFont(WindowFont());
     setFixedSize(kClientWidth, kClientHeight);
-    model_.FormCreate();
+    model_.OnCreate();
 
-    Grid = new TextGridView(model_.Grid, 1, this);
-    Grid->setObjectName("Grid");
-    Grid->setGeometry(kListPanelWidth, kTopPanelHeight, 720, 456);
-    Grid->verticalHeader()->setFixedWidth(kNameColumnWidth);
+    grid_ = new TextGridView(model_.Grid, 1, this);
+    grid_->setObjectName("Grid");
+    grid_->setGeometry(kListPanelWidth, kTopPanelHeight, 720, 456);
+    grid_->verticalHeader()->setFixedWidth(kNameColumnWidth);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, kTopPanelHeight, kListPanelWidth, kClientHeight - kTopPanelHeight);
-    FileList = new QListWidget(Panel1);
-    FileList->setObjectName("FileList");
-    FileList->setGeometry(8, 8, 129, 589);
-    FileList->setUniformItemSizes(true);
+    listPanel_ = new QWidget(this);
+    listPanel_->setObjectName("Panel1");
+    listPanel_->setGeometry(0, kTopPanelHeight, kListPanelWidth, kClientHeight - kTopPanelHeight);
+    gameList_ = new QListWidget(listPanel_);
+    gameList_->setObjectName("FileList");
+    gameList_->setGeometry(8, 8, 129, 589);
+    gameList_->setUniformItemSizes(true);
 
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName("Panel2");
-    Panel2->setGeometry(0, 0, kClientWidth, kTopPanelHeight);
-    SetGame = CommandButton(kTextSetGame(), "SetGame", 32, Panel2);
-    SetGame->setDefault(true);
-    AddGame = CommandButton(kTextAddGame(), "AddGame", 128, Panel2);
-    CopyGame = CommandButton(kTextCopyGame(), "CopyGame", 224, Panel2);
-    DelGame = CommandButton(kTextDelGame(), "DelGame", 320, Panel2);
-    ShiftPad = new QCheckBox(FromCp932(kTextShiftPad()), Panel2);
-    ShiftPad->setObjectName("ShiftPad");
-    ShiftPad->setGeometry(664, 24, 193, 17);
-    SelectLabel = PlainLabel("SelectLabel", "SelectLabel", 424, 24, Panel2);
+    commandPanel_ = new QWidget(this);
+    commandPanel_->setObjectName("Panel2");
+    commandPanel_->setGeometry(0, 0, kClientWidth, kTopPanelHeight);
+    editButton_ = CommandButton(kTextSetGame(), "SetGame", 32, commandPanel_);
+    editButton_->setDefault(true);
+    addButton_ = CommandButton(kTextAddGame(), "AddGame", 128, commandPanel_);
+    copyButton_ = CommandButton(kTextCopyGame(), "CopyGame", 224, commandPanel_);
+    deleteButton_ = CommandButton(kTextDelGame(), "DelGame", 320, commandPanel_);
+    shiftPadBox_ = new QCheckBox(FromCp932(kTextShiftPad()), commandPanel_);
+    shiftPadBox_->setObjectName("ShiftPad");
+    shiftPadBox_->setGeometry(664, 24, 193, 17);
+    switchKeyLabel_ = PlainLabel("SelectLabel", "SelectLabel", 424, 24, commandPanel_);
 
-    Label1 = PlainLabel(FromCp932(kTextComment()), "Label1", 168, 520, this);
-    CommentLabel = PlainLabel("CommentLabel", "CommentLabel", 184, 544, this);
-    CommentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    commentCaption_ = PlainLabel(FromCp932(kTextComment()), "Label1", 168, 520, this);
+    commentLabel_ = PlainLabel("CommentLabel", "CommentLabel", 184, 544, this);
+    commentLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    setTabOrder(Grid, FileList);
-    setTabOrder(FileList, SetGame);
-    setTabOrder(SetGame, AddGame);
-    setTabOrder(AddGame, DelGame);
-    setTabOrder(DelGame, CopyGame);
-    setTabOrder(CopyGame, ShiftPad);
-    Grid->setFocus();
+    setTabOrder(grid_, gameList_);
+    setTabOrder(gameList_, editButton_);
+    setTabOrder(editButton_, addButton_);
+    setTabOrder(addButton_, deleteButton_);
+    setTabOrder(deleteButton_, copyButton_);
+    setTabOrder(copyButton_, shiftPadBox_);
+    grid_->setFocus();
 
-    connect(SetGame, &QPushButton::clicked, this,
-            [this] { Handle([this] { model_.SetGameClick(false); }); });
-    connect(AddGame, &QPushButton::clicked, this,
-            [this] { Handle([this] { model_.SetGameClick(true); }); });
-    connect(CopyGame, &QPushButton::clicked, this,
-            [this] { Handle([this] { model_.CopyGameClick(); }); });
-    connect(DelGame, &QPushButton::clicked, this,
-            [this] { Handle([this] { model_.DelGameClick(); }); });
-    connect(ShiftPad, &QCheckBox::clicked, this,
-            [this](bool checked) { Handle([this, checked] { model_.ShiftPadClick(checked); }); });
-    connect(FileList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;  // the list was emptied to be refilled
-        model_.FileList.Selected = row;
-        Handle([this] { model_.FileListClick(true); });
+    connect(editButton_, &QPushButton::clicked, this,
+            [this] { Handle([this] { model_.OnEditGameClicked(false); }); });
+    connect(addButton_, &QPushButton::clicked, this,
+            [this] { Handle([this] { model_.OnEditGameClicked(true); }); });
+    connect(copyButton_, &QPushButton::clicked, this,
+            [this] { Handle([this] { model_.OnCopyGameClicked(); }); });
+    connect(deleteButton_, &QPushButton::clicked, this,
+            [this] { Handle([this] { model_.OnDeleteGameClicked(); }); });
+    connect(shiftPadBox_, &QCheckBox::clicked, this, [this](bool checked) {
+        Handle([this, checked] { model_.OnShiftPadClicked(checked); });
     });
-    connect(Grid, &TextGridView::CellMouseDown, this,
+    connect(gameList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;  // the list was emptied to be refilled
+        Handle([this, row] { model_.OnGameChosen(row); });
+    });
+    connect(grid_, &TextGridView::CellMouseDown, this,
             [this](Qt::MouseButton button, int column, int row) {
-                Handle([&] { model_.GridMouseDown(button == Qt::RightButton, column, row); });
+                Handle([&] { model_.OnGridMouseDown(button == Qt::RightButton, column, row); });
             });
 
     Refresh();
 }
 
 template <class Handler>
-void TForm1::Handle(Handler&& handler) {
+void MainWindow::Handle(Handler&& handler) {
     desktop_.Run(std::forward<Handler>(handler));
     Refresh();
 }
 
-void TForm1::Refresh() {
-    Grid->Refresh();
+void MainWindow::Refresh() {
+    grid_->Refresh();
     if (!shown_ || model_.LabelsRevision() != labelsRevision_) ShowLabels();
     if (!shown_ || model_.FileList.Revision != fileListRevision_) ShowFileList();
-    if (FileList->currentRow() != model_.FileList.Selected) {
-        const QSignalBlocker quiet(FileList);
-        FileList->setCurrentRow(model_.FileList.Selected);
+    if (gameList_->currentRow() != model_.FileList.Selected) {
+        const QSignalBlocker quiet(gameList_);
+        gameList_->setCurrentRow(model_.FileList.Selected);
     }
-    if (ShiftPad->isChecked() != model_.ShiftPad) ShiftPad->setChecked(model_.ShiftPad);
+    if (shiftPadBox_->isChecked() != model_.ShiftPad) shiftPadBox_->setChecked(model_.ShiftPad);
     shown_ = true;
 }
 
-void TForm1::ShowLabels() {
+void MainWindow::ShowLabels() {
     labelsRevision_ = model_.LabelsRevision();
-    SelectLabel->setText(FromCp932(model_.SelectLabel));
-    SelectLabel->adjustSize();
-    CommentLabel->setText(FromCp932Lines(model_.CommentLabel));
-    CommentLabel->adjustSize();
+    switchKeyLabel_->setText(FromCp932(model_.SelectLabel));
+    switchKeyLabel_->adjustSize();
+    commentLabel_->setText(FromCp932Lines(model_.CommentLabel));
+    commentLabel_->adjustSize();
 }
 
-void TForm1::ShowFileList() {
+void MainWindow::ShowFileList() {
     fileListRevision_ = model_.FileList.Revision;
-    const QSignalBlocker quiet(FileList);
-    FileList->clear();
+    const QSignalBlocker quiet(gameList_);
+    gameList_->clear();
     for (const std::string& name : model_.FileList.Items) {
-        auto* item = new QListWidgetItem(FromCp932(name), FileList);
+        auto* item = new QListWidgetItem(FromCp932(name), gameList_);
         item->setSizeHint(QSize(0, kListItemHeight));
     }
 }
 
-void TForm1::RunFormCloseOnce() {
+void MainWindow::RunCloseOnce() {
     if (formClosed_) return;
     formClosed_ = true;
-    desktop_.Run([this] { model_.FormClose(); });
+    desktop_.Run([this] { model_.OnClose(); });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    RunFormCloseOnce();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    RunCloseOnce();
     event->accept();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    // SetGame is the default button: Enter that no control took presses it.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // editButton_ is the default button: Enter that no control took presses it.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        SetGame->click();
+        editButton_->click();
         return;
     }
     QWidget::keyPressEvent(event);

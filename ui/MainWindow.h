@@ -2,7 +2,9 @@
 
 // The main window: the game list, the game commands, the assignment grid and
 // the comment. Every event goes to MainWindowModel; the window then shows what
-// the model's tables hold.
+// the model's tables hold. The window and its controls keep their object
+// names ("Form1", "FileList", "SetGame"...), by which tests and accessibility
+// tools find them.
 
 #include <QWidget>
 #include <cstdint>
@@ -19,17 +21,17 @@ namespace kelvaro::ui {
 class QtDesktop;
 class TextGridView;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TForm1(MainWindowModel& model, QtDesktop& desktop);
+    MainWindow(MainWindowModel& model, QtDesktop& desktop);
 
     // Shows what changed in the model since the last call; compares revision
     // counters only when nothing did.
     void Refresh();
     // Saves the game and writes "config.dat", once however the program ends.
-    void RunFormCloseOnce();
+    void RunCloseOnce();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,18 +46,18 @@ private:
     MainWindowModel& model_;
     QtDesktop& desktop_;
 
-    TextGridView* Grid;
-    QWidget* Panel1;
-    QListWidget* FileList;
-    QWidget* Panel2;
-    QPushButton* SetGame;
-    QPushButton* AddGame;
-    QPushButton* DelGame;
-    QPushButton* CopyGame;
-    QCheckBox* ShiftPad;
-    QLabel* Label1;
-    QLabel* CommentLabel;
-    QLabel* SelectLabel;
+    TextGridView* grid_;
+    QWidget* listPanel_;
+    QListWidget* gameList_;
+    QWidget* commandPanel_;
+    QPushButton* editButton_;
+    QPushButton* addButton_;
+    QPushButton* deleteButton_;
+    QPushButton* copyButton_;
+    QCheckBox* shiftPadBox_;
+    QLabel* commentCaption_;
+    QLabel* commentLabel_;
+    QLabel* switchKeyLabel_;
 
     bool shown_ = false;  // the revisions below have been shown once
     uint64_t labelsRevision_ = 0;

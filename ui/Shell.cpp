@@ -14,26 +14,26 @@ Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys)
     : desktop_(desktop),
       keyNames_(platform),
       pads_(platform),
-      settings_(platform, *this, keyNames_),
-      nameDialog_(platform, *this),
-      model_(platform, *this, keyNames_, pads_, settings_, nameDialog_),
-      form1_(model_, desktop_),
-      gameForm_(settings_, desktop_, nativeKeys, &form1_),
-      titleForm_(nameDialog_, desktop_, &form1_),
+      settingsModel_(platform, *this, keyNames_),
+      nameDialogModel_(platform, *this),
+      model_(platform, *this, keyNames_, pads_, settingsModel_, nameDialogModel_),
+      mainWindow_(model_, desktop_),
+      settingsDialog_(settingsModel_, desktop_, nativeKeys, &mainWindow_),
+      nameDialog_(nameDialogModel_, desktop_, &mainWindow_),
       idle_(model_, desktop_, [this] { RefreshWindows(); }) {
-    desktop_.SetWindows(&form1_, &gameForm_, &titleForm_);
+    desktop_.SetWindows(&mainWindow_, &settingsDialog_, &nameDialog_);
     connect(&signals_, &TerminationSignals::Received, this, &Shell::RequestClose);
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Shell::RequestClose);
 #endif
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { form1_.RunFormCloseOnce(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { mainWindow_.RunCloseOnce(); });
 }
 
 Shell::~Shell() { desktop_.SetWindows(nullptr, nullptr, nullptr); }
 
 void Shell::Start() {
-    form1_.show();
-    form1_.activateWindow();
+    mainWindow_.show();
+    mainWindow_.activateWindow();
     started_ = true;
     idle_.Start();
 }
@@ -51,7 +51,7 @@ void Shell::RequestClose() {
         QTimer::singleShot(kCloseRetryMs, this, &Shell::RequestClose);
         return;
     }
-    form1_.close();
+    mainWindow_.close();
 }
 
 WindowId Shell::ActiveWindow() { return desktop_.ActiveWindow(); }
@@ -61,9 +61,9 @@ MessageAnswer Shell::ShowMessage(WindowId owner, const std::string& text,
     return desktop_.ShowMessage(owner, text, caption, buttons);
 }
 
-bool Shell::ShowSettingsDialog() { return RunDialog(gameForm_); }
+bool Shell::ShowSettingsDialog() { return RunDialog(settingsDialog_); }
 
-bool Shell::ShowNameDialog() { return RunDialog(titleForm_); }
+bool Shell::ShowNameDialog() { return RunDialog(nameDialog_); }
 
 template <class Dialog>
 bool Shell::RunDialog(Dialog& dialog) {
@@ -71,13 +71,13 @@ bool Shell::RunDialog(Dialog& dialog) {
     const bool ok = dialog.RunModal();
     --dialogsOpen_;
     // As on Windows, the main window is active again once its dialog ends.
-    if (form1_.isVisible()) form1_.activateWindow();
+    if (mainWindow_.isVisible()) mainWindow_.activateWindow();
     return ok;
 }
 
 void Shell::RefreshWindows() {
-    form1_.Refresh();
-    gameForm_.Refresh();
+    mainWindow_.Refresh();
+    settingsDialog_.Refresh();
 }
 
 }  // namespace kelvaro::ui

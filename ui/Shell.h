@@ -12,13 +12,13 @@
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
-#include "ui/GameForm.h"
 #include "ui/IdleLoop.h"
 #include "ui/MainWindow.h"
+#include "ui/NameDialog.h"
 #include "ui/QtDesktop.h"
 #include "ui/QtKeyToVirtualKey.h"
+#include "ui/SettingsDialog.h"
 #include "ui/TerminationSignals.h"
-#include "ui/TitleForm.h"
 
 namespace kelvaro::ui {
 
@@ -40,11 +40,11 @@ public:
     // main window closes, which saves the game and writes "config.dat".
     void RequestClose();
 
-    TForm1& MainWindow() { return form1_; }
-    TGameForm& GameForm() { return gameForm_; }
-    TTitleForm& TitleForm() { return titleForm_; }
+    MainWindow& Main() { return mainWindow_; }
+    SettingsDialog& SettingsWindow() { return settingsDialog_; }
+    NameDialog& NameWindow() { return nameDialog_; }
     MainWindowModel& Model() { return model_; }
-    SettingsDialogModel& Settings() { return settings_; }
+    SettingsDialogModel& Settings() { return settingsModel_; }
 
 private:
     WindowId ActiveWindow() override;
@@ -59,14 +59,14 @@ private:
     QtDesktop& desktop_;
     KeyNames keyNames_;
     PadEngine pads_;
-    SettingsDialogModel settings_;
-    NameDialogModel nameDialog_;
+    SettingsDialogModel settingsModel_;
+    NameDialogModel nameDialogModel_;
     MainWindowModel model_;
     // The dialogs are the main window's children, declared after it so that
     // they are destroyed first.
-    TForm1 form1_;
-    TGameForm gameForm_;
-    TTitleForm titleForm_;
+    MainWindow mainWindow_;
+    SettingsDialog settingsDialog_;
+    NameDialog nameDialog_;
     IdleLoop idle_;
     TerminationSignals signals_;
     bool started_ = false;

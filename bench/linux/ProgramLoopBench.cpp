@@ -142,7 +142,7 @@ void SetUpSixteenPadGame(Program& program) {
         record.Keys.SetCell(0, button + 1, "Button " + std::to_string(button + 1));
     model.ApplyGameSettings();
     // Every cell names its own input, so no pad needs shifting.
-    model.ShiftPadClick(false);
+    model.OnShiftPadClicked(false);
 }
 
 struct Usage {
@@ -331,6 +331,6 @@ int main(int argc, char** argv) {
     MeasureTurn("one button changing each turn", program, pads, game, turns, true);
 
     program.shell.RequestClose();
-    RunEventLoopUntil([](Program& p) { return !p.shell.MainWindow().isVisible(); }, program, 5000);
+    RunEventLoopUntil([](Program& p) { return !p.shell.Main().isVisible(); }, program, 5000);
     return 0;
 }

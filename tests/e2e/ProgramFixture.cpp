@@ -88,7 +88,7 @@ void ProgramTest::TearDown() {
     if (!program_) return;
     for (int keycode : keysHeldByTest_) game_->PressElsewhere(keycode, false);
     Shell().RequestClose();
-    EXPECT_TRUE(SpinUntil([this] { return !Shell().MainWindow().isVisible(); }, kCloseWaitMs));
+    EXPECT_TRUE(SpinUntil([this] { return !Shell().Main().isVisible(); }, kCloseWaitMs));
     program_.reset();
     game_.reset();
     dir_.reset();
@@ -154,8 +154,8 @@ void ProgramTest::PressKey(XKeysym keysym, bool down) {
 void ProgramTest::ActivateMainWindow() {
     // As a window manager does on a click: with none, Qt's own request carries
     // a time older than the game window's focus change, and X ignores it.
-    game_->Focus(Shell().MainWindow().winId());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Shell().MainWindow()));
+    game_->Focus(Shell().Main().winId());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Shell().Main()));
 }
 
 void ProgramTest::FocusGameWindow() {
@@ -168,14 +168,14 @@ void ProgramTest::FocusGameWindow() {
 
 void ProgramTest::ClickOnePadPerPlayer(int times) {
     ActivateMainWindow();
-    auto* box = Shell().MainWindow().findChild<QCheckBox*>("ShiftPad");
+    auto* box = Shell().Main().findChild<QCheckBox*>("ShiftPad");
     ASSERT_NE(box, nullptr);
     for (int i = 0; i < times; ++i) QTest::mouseClick(box, Qt::LeftButton);
     FocusGameWindow();
 }
 
 std::string ProgramTest::ShownCell(int column, int row) {
-    auto* grid = Shell().MainWindow().findChild<ui::TextGridView*>("Grid");
+    auto* grid = Shell().Main().findChild<ui::TextGridView*>("Grid");
     if (grid == nullptr) return "(no grid)";
     return grid->Model().IndexOfCell(column, row).data().toString().toStdString();
 }

@@ -15,8 +15,8 @@ namespace kelvaro::testing {
 // One program instance: the objects live in the order the program creates them.
 struct Program {
     explicit Program(Platform& backend) : platform(backend) {
-        model.FormCreate();
-        settings.FormCreate();
+        model.OnCreate();
+        settings.OnCreate();
     }
     GameSettings& Record() { return settings.GameSettings_; }
 

@@ -37,9 +37,9 @@ protected:
     // The name dialog as the user drives it: types a name and presses OK.
     void NameDialogTypes(std::string name) {
         windows.nameScript = [this, name] {
-            EXPECT_EQ(nameDialog.Edit1, Cp932("コピー ") + model.CurrentGameName);
-            nameDialog.Edit1 = name;
-            return nameDialog.Button1Click() == DialogEnd::Ok;
+            EXPECT_EQ(nameDialog.Name(), Cp932("コピー ") + model.CurrentGameName);
+            nameDialog.SetName(name);
+            return nameDialog.OnOkClicked() == DialogEnd::Ok;
         };
     }
 
@@ -68,7 +68,7 @@ TEST_F(CommandsTest, ADefaultGameThatCannotBeWrittenStaysInMemory) {
 
     // Closing then saves it, and remembers it though nothing is selected.
     fake.failWrites = false;
-    model.FormClose();
+    model.OnClose();
     EXPECT_TRUE(Exists(defaultName + ".gmp"));
     EXPECT_EQ(ReadWholeFile("config.dat"), defaultName);
 }
@@ -97,7 +97,7 @@ TEST_F(CommandsTest, SelectingByHandSavesTheGameBeingLeft) {
     MakeGames({"alpha", "beta"}, "alpha");
     settings.GameSettings_.Comment = "edited";
     model.FileList.Selected = 1;
-    model.FileListClick(true);
+    model.OnGameListClicked(true);
     EXPECT_EQ(model.CurrentGameName, "beta");
     EXPECT_EQ(SavedComment("alpha"), "edited\r\n");
 }
@@ -110,7 +110,7 @@ TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
         settings.GameSettings_.Comment = "typed in the dialog";
         return false;
     };
-    model.SetGameClick(true);
+    model.OnEditGameClicked(true);
     EXPECT_EQ(windows.settingsShown, 1);
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_EQ(model.CurrentGameName, "alpha");
@@ -125,9 +125,9 @@ TEST_F(CommandsTest, AddingThenConfirmingListsTheNewGameWithAnEmptyAssignment) {
         settings.GameSettings_.Title = "new";
         settings.GameSettings_.Players = 3;
         settings.GameSettings_.Keys.SetCell(0, 1, "Jump");
-        return settings.OKClick() == DialogEnd::Ok;
+        return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.SetGameClick(true);
+    model.OnEditGameClicked(true);
 
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_TRUE(Exists("alpha.gmp"));
@@ -149,7 +149,7 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
         fake.failWrites = true;  // e.g. the disk is full
         return true;
     };
-    model.SetGameClick(true);
+    model.OnEditGameClicked(true);
 
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].owner, WindowId::Main);
@@ -169,7 +169,7 @@ TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) 
         settings.GameSettings_.Comment = "new comment";
         return true;
     };
-    model.SetGameClick(false);
+    model.OnEditGameClicked(false);
 
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
@@ -185,9 +185,9 @@ TEST_F(CommandsTest, RenamingOntoAnotherGameReplacesItAfterAsking) {
     windows.messageAnswers = {MessageAnswer::Ok};
     windows.settingsScript = [this] {
         settings.GameSettings_.Title = "beta";
-        return settings.OKClick() == DialogEnd::Ok;
+        return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.SetGameClick(false);
+    model.OnEditGameClicked(false);
 
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
@@ -202,9 +202,9 @@ TEST_F(CommandsTest, ConfirmingWithTheSameNameSavesWithoutRelisting) {
     const uint64_t listRevision = model.FileList.Revision;
     windows.settingsScript = [this] {
         settings.GameSettings_.Comment = "changed";
-        return settings.OKClick() == DialogEnd::Ok;
+        return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.SetGameClick(false);
+    model.OnEditGameClicked(false);
     EXPECT_TRUE(windows.messages.empty());
     EXPECT_EQ(model.FileList.Revision, listRevision);
     EXPECT_EQ(SavedComment("alpha"), "changed\r\n");
@@ -214,7 +214,7 @@ TEST_F(CommandsTest, ConfirmingWithTheSameNameSavesWithoutRelisting) {
 TEST_F(CommandsTest, DeletingAsksFirst) {
     MakeGames({"alpha", "beta"}, "beta");
     windows.messageAnswers = {MessageAnswer::Cancel};
-    model.DelGameClick();
+    model.OnDeleteGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].owner, WindowId::Main);
     EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" を削除します。よろしいですか？"));
@@ -223,7 +223,7 @@ TEST_F(CommandsTest, DeletingAsksFirst) {
     EXPECT_TRUE(Exists("beta.gmp"));
     EXPECT_EQ(model.CurrentGameName, "beta");
 
-    model.DelGameClick();
+    model.OnDeleteGameClicked();
     EXPECT_FALSE(Exists("beta.gmp"));
     EXPECT_EQ(model.FileList.Items, Items{"alpha"});
     EXPECT_EQ(model.CurrentGameName, "alpha");
@@ -232,7 +232,7 @@ TEST_F(CommandsTest, DeletingAsksFirst) {
 TEST_F(CommandsTest, DeletingTheOnlyGameMakesTheDefaultGameFromIt) {
     MakeGames({"alpha"}, "alpha");
     model.Grid.SetCell(2, 1, "1P");
-    model.DelGameClick();
+    model.OnDeleteGameClicked();
     EXPECT_FALSE(Exists("alpha.gmp"));
     EXPECT_EQ(model.FileList.Items, Items{defaultName});
     EXPECT_EQ(model.CurrentGameName, defaultName);
@@ -245,7 +245,7 @@ TEST_F(CommandsTest, CopyingMakesASelectedCopyOfTheSavedGame) {
     MakeGames({"alpha"}, "alpha");
     settings.GameSettings_.Comment = "not saved";
     NameDialogTypes("copy");
-    model.CopyGameClick();
+    model.OnCopyGameClicked();
     EXPECT_EQ(windows.nameShown, 1);
     EXPECT_EQ(model.FileList.Items, (Items{"alpha", "copy"}));
     EXPECT_EQ(model.CurrentGameName, "copy");
@@ -259,7 +259,7 @@ TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
     settings.GameSettings_.Comment = "not saved";
     windows.messageAnswers = {MessageAnswer::Ok};
     NameDialogTypes("alpha");
-    model.CopyGameClick();
+    model.OnCopyGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
     EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
@@ -272,7 +272,7 @@ TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
 TEST_F(CommandsTest, TheEmptyNameIsRefusedSoNoGameLivesInTheTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     NameDialogTypes("");
-    model.CopyGameClick();
+    model.OnCopyGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, Cp932("ゲーム名を入力してください"));
     EXPECT_EQ(windows.messages[0].caption, Cp932("エラー"));
@@ -297,31 +297,31 @@ TEST_F(CommandsTest, TheNameDialogStaysOpenOnARefusedName) {
     for (const Case& c : cases) {
         windows.messages.clear();
         windows.messageAnswers = {c.overwrite};
-        nameDialog.Edit1 = c.name;
-        EXPECT_EQ(nameDialog.Button1Click(), DialogEnd::StayOpen) << c.name;
+        nameDialog.SetName(c.name);
+        EXPECT_EQ(nameDialog.OnOkClicked(), DialogEnd::StayOpen) << c.name;
         ASSERT_EQ(windows.messages.size(), 1u) << c.name;
         EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
         EXPECT_EQ(windows.messages[0].caption, Cp932(c.caption)) << c.name;
     }
     EXPECT_EQ(windows.messages[0].text,
               Cp932("ゲーム名にファイル名として使えない文字が含まれています"));
-    EXPECT_EQ(nameDialog.Button2Click(), DialogEnd::Cancel);
+    EXPECT_EQ(nameDialog.OnCancelClicked(), DialogEnd::Cancel);
 }
 
 TEST_F(CommandsTest, ACopyNeverWritesOutsideTheFolder) {
     MakeGames({"alpha"}, "alpha");
     windows.nameScript = [this] {
-        nameDialog.Edit1 = "../outside";
+        nameDialog.SetName("../outside");
         return true;
     };
-    model.CopyGameClick();
+    model.OnCopyGameClicked();
     EXPECT_FALSE(Exists("../outside.gmp"));
     EXPECT_EQ(model.FileList.Items, Items{"alpha"});
 }
 
 TEST_F(CommandsTest, CancellingTheNameDialogCopiesNothing) {
     MakeGames({"alpha"}, "alpha");
-    model.CopyGameClick();
+    model.OnCopyGameClicked();
     EXPECT_EQ(windows.nameShown, 1);
     EXPECT_EQ(fake.ListFiles(".gmp"), Items{"alpha.gmp"});
 }
@@ -337,7 +337,7 @@ TEST_F(CommandsTest, ClosingSavesRemembersTheSelectionAndReleasesHeldKeys) {
     model.PollIdle(done);
     ASSERT_EQ(fake.AllEvents().size(), 1u);
 
-    model.FormClose();
+    model.OnClose();
     EXPECT_EQ(ReadWholeFile("config.dat"), "beta");
     Program reopened(fake);
     reopened.model.LoadGame("beta");

@@ -97,7 +97,7 @@ TEST_F(KeyNamesTest, BuiltInTableHoldsExactly81NamesByteForByte) {
     names.InitKeyNames();
     for (int code = 0; code < KeyNames::kSlotCount; ++code) {
         const auto it = table.find(code);
-        const S_BW& slot = names.Slot(code);
+        const KeyNameSlot& slot = names.Slot(code);
         if (it == table.end()) {
             EXPECT_EQ(slot.Name, "") << "code " << code;
             EXPECT_EQ(slot.Extended, 0) << "code " << code;

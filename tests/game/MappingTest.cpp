@@ -256,22 +256,22 @@ TEST_F(MainWindowTest, RightClickClearsACellAndRebuilds) {
     ASSERT_EQ(MappedKey(0, 5), 'X');
 
     // Other buttons, headers and points outside the cells do nothing.
-    model.GridMouseDown(false, 1, 2);
-    model.GridMouseDown(true, 0, 2);
-    model.GridMouseDown(true, 1, 0);
-    model.GridMouseDown(true, -1, -1);
+    model.OnGridMouseDown(false, 1, 2);
+    model.OnGridMouseDown(true, 0, 2);
+    model.OnGridMouseDown(true, 1, 0);
+    model.OnGridMouseDown(true, -1, -1);
     EXPECT_EQ(model.Grid.Cell(0, 2), Cp932("←"));
     EXPECT_EQ(model.Grid.Cell(1, 2), "PAD 0-0");
 
     // A cleared button cell ends the column: the row below stops being mapped.
-    model.GridMouseDown(true, 1, 2);
+    model.OnGridMouseDown(true, 1, 2);
     EXPECT_EQ(model.Grid.Cell(1, 2), "");
     EXPECT_EQ(MappedKey(0, 4), 0);
     EXPECT_EQ(MappedKey(0, 5), 0);
 
     // A cleared status cell takes the type away from both players.
     model.Grid.SetCell(1, 2, "PAD 0-0");
-    model.GridMouseDown(true, 1, 1);
+    model.OnGridMouseDown(true, 1, 1);
     EXPECT_EQ(model.PlayerTypes[0], 0);
     EXPECT_EQ(model.PlayerTypes[1], 0);
     EXPECT_EQ(MappedKey(0, 4), 0);
@@ -284,10 +284,10 @@ TEST_F(MainWindowTest, ShiftPadClickRebuildsWithTheNewState) {
     model.Grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
     SetKey(2, 0, "X");
-    model.ShiftPadClick(false);
+    model.OnShiftPadClicked(false);
     EXPECT_EQ(MappedKey(0, 4), 'X');
     EXPECT_EQ(MappedKey(1, 4), 0);
-    model.ShiftPadClick(true);
+    model.OnShiftPadClicked(true);
     EXPECT_EQ(MappedKey(0, 4), 'Z');
     EXPECT_EQ(MappedKey(1, 4), 'X');
 }

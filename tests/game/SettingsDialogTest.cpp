@@ -19,19 +19,19 @@ class SettingsDialog : public ::testing::Test {
 protected:
     SettingsDialog() {
         keyNames.InitKeyNames();
-        dialog.FormCreate();
+        dialog.OnCreate();
     }
 
     TextTable& Keys() { return dialog.GameSettings_.Keys; }
     void SetCounts(int players, int buttons) {
         dialog.GameSettings_.Players = players;
         dialog.GameSettings_.Buttons = buttons;
-        dialog.UpDownClick();
+        dialog.OnCountsChanged();
     }
     // One key pressed and released in the current cell.
     void PressKey(uint16_t key, ShiftState shift = {}) {
-        dialog.GridKeyDown(key, shift);
-        dialog.GridKeyUp();
+        dialog.OnGridKeyDown(key, shift);
+        dialog.OnGridKeyUp();
     }
 
     FakePlatform platform;
@@ -132,11 +132,11 @@ TEST_F(SettingsDialog, AKeyDownInAPlayerColumnStoresItsNameAndTheKeyUpMovesOn) {
         platform.asyncLeft[vk::kLeftShift] = c.leftModifierDown;
         platform.asyncLeft[vk::kLeftControl] = c.leftModifierDown;
         Keys().SetCurrentCell(2, 3);
-        dialog.GridKeyDown(c.key, c.shift);
+        dialog.OnGridKeyDown(c.key, c.shift);
         EXPECT_EQ(Keys().Cell(2, 3), Cp932(c.expected));
         EXPECT_FALSE(dialog.CellEditing());
         EXPECT_EQ(Keys().CurrentRow(), 3);
-        dialog.GridKeyUp();
+        dialog.OnGridKeyUp();
         EXPECT_EQ(Keys().CurrentColumn(), 2);
         EXPECT_EQ(Keys().CurrentRow(), 4);
     }
@@ -163,10 +163,10 @@ TEST_F(SettingsDialog, TheAdvanceStartsFromTheKeyDownCellAndWraps) {
     for (const auto& c : cases) {
         SetCounts(c.players, c.buttons);
         Keys().SetCurrentCell(c.column, c.row);
-        dialog.GridKeyDown('Z', {});
+        dialog.OnGridKeyDown('Z', {});
         // The grid's own handling of the key may move the current cell.
         Keys().SetCurrentCell(1, 1);
-        dialog.GridKeyUp();
+        dialog.OnGridKeyUp();
         EXPECT_EQ(Keys().CurrentColumn(), c.nextColumn) << c.players << " " << c.column;
         EXPECT_EQ(Keys().CurrentRow(), c.nextRow) << c.players << " " << c.column;
     }
@@ -180,28 +180,28 @@ TEST_F(SettingsDialog, TypingInTheNameColumnEditsTextAndDoesNotAdvance) {
     EXPECT_EQ(Keys().CurrentRow(), 2);
     // A key-up after a name-column key-down does not take an old advance along.
     Keys().SetCurrentCell(1, 2);
-    dialog.GridKeyDown(0x13, {});
+    dialog.OnGridKeyDown(0x13, {});
     Keys().SetCurrentCell(0, 2);
-    dialog.GridKeyDown('J', {});
-    dialog.GridKeyUp();
+    dialog.OnGridKeyDown('J', {});
+    dialog.OnGridKeyUp();
     EXPECT_EQ(Keys().CurrentRow(), 2);
     Keys().SetCurrentCell(1, 3);
-    dialog.GridKeyDown('K', {});
+    dialog.OnGridKeyDown('K', {});
     EXPECT_FALSE(dialog.CellEditing());
 }
 
 TEST_F(SettingsDialog, RightClickEmptiesKeyCellsOnly) {
     Keys().SetCell(2, 3, "X");
     Keys().SetCurrentCell(1, 1);
-    dialog.GridMouseDown(false, 2, 3);
+    dialog.OnGridMouseDown(false, 2, 3);
     EXPECT_EQ(Keys().Cell(2, 3), "X");
-    dialog.GridMouseDown(true, 2, 3);
+    dialog.OnGridMouseDown(true, 2, 3);
     EXPECT_EQ(Keys().Cell(2, 3), "");
     EXPECT_EQ(Keys().CurrentColumn(), 1);
     EXPECT_EQ(Keys().CurrentRow(), 1);
-    dialog.GridMouseDown(true, 0, 1);    // button name
-    dialog.GridMouseDown(true, 1, 0);    // header
-    dialog.GridMouseDown(true, -1, -1);  // outside the cells
+    dialog.OnGridMouseDown(true, 0, 1);    // button name
+    dialog.OnGridMouseDown(true, 1, 0);    // header
+    dialog.OnGridMouseDown(true, -1, -1);  // outside the cells
     EXPECT_EQ(Keys().Cell(0, 1), Cp932("←"));
     EXPECT_EQ(Keys().Cell(1, 0), Cp932("１Ｐ"));
 }
@@ -255,7 +255,7 @@ TEST_F(SettingsDialog, OkChecksTheNameAndAsksBeforeOverwritingAnotherGame) {
         windows.messageAnswers = {c.answer};
         dialog.PrepareDialog(c.dialogName);
         dialog.GameSettings_.Title = c.title;
-        EXPECT_EQ(dialog.OKClick(), c.end);
+        EXPECT_EQ(dialog.OnOkClicked(), c.end);
         if (c.message.empty()) {
             EXPECT_TRUE(windows.messages.empty());
             continue;

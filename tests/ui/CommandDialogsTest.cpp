@@ -12,7 +12,7 @@ namespace {
 
 class CommandDialogsTest : public ShellTest {
 protected:
-    QListWidget& List() { return Control<QListWidget>(shell.MainWindow(), "FileList"); }
+    QListWidget& List() { return Control<QListWidget>(shell.Main(), "FileList"); }
     QStringList ListedGames() {
         QStringList names;
         for (int i = 0; i < List().count(); ++i) names << List().item(i)->text();
@@ -20,7 +20,7 @@ protected:
     }
     QString SelectedGame() { return List().currentItem() ? List().currentItem()->text() : ""; }
     void Click(const char* button) {
-        Control<QPushButton>(shell.MainWindow(), button).click();
+        Control<QPushButton>(shell.Main(), button).click();
         Spin();
     }
     // In the settings dialog: replaces the game name as the user would.
@@ -100,7 +100,7 @@ TEST_F(CommandDialogsTest, OkWithoutANameShowsTheErrorAndKeepsTheDialogOpen) {
 TEST_F(CommandDialogsTest, CopyProposesANameAndSelectsTheCopy) {
     Start();
     WhenModal([&](QWidget& dialog) {
-        EXPECT_EQ(&dialog, &shell.TitleForm());
+        EXPECT_EQ(&dialog, &shell.NameWindow());
         EXPECT_EQ(dialog.windowTitle(), QString("ゲーム名入力"));
         EXPECT_EQ(dialog.size(), QSize(328, 48));
         EXPECT_EQ(Control<QLineEdit>(dialog, "Edit1").text(), QString("コピー 新規ゲーム"));
@@ -135,7 +135,7 @@ TEST_F(CommandDialogsTest, DeleteAsksFirstAndCancelKeepsTheGame) {
     Start();
     WriteWholeFile("B.gmp", ReadWholeFile(Cp932("新規ゲーム.gmp")));
     shell.Model().LoadGameList(Cp932("新規ゲーム"));
-    shell.MainWindow().Refresh();
+    shell.Main().Refresh();
     ASSERT_EQ(ListedGames(), (QStringList{"B", "新規ゲーム"}));
 
     AnswerBox("キャンセル", "delete-question");

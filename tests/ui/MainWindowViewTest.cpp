@@ -20,7 +20,7 @@ QString HeaderText(QHeaderView& header, int section) {
 
 TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderCreatesAndSelectsTheDefaultGame) {
     Start();
-    ui::TForm1& form = shell.MainWindow();
+    ui::MainWindow& form = shell.Main();
     auto& list = Control<QListWidget>(form, "FileList");
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.item(0)->text(), QString("新規ゲーム"));

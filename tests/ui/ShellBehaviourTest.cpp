@@ -22,7 +22,7 @@ TEST_F(ShellBehaviourTest, IdleTurnsGoOnInsideDialogsAndStopWhileABoxIsOpen) {
         EXPECT_TRUE(SpinUntil([&] { return platform.keyStateCalls > before; }));
         Control<QPushButton>(dialog, "Cansel").click();
     });
-    Control<QPushButton>(shell.MainWindow(), "SetGame").click();
+    Control<QPushButton>(shell.Main(), "SetGame").click();
 
     WhenModal([&](QWidget& box) {
         const int before = platform.keyStateCalls;
@@ -30,7 +30,7 @@ TEST_F(ShellBehaviourTest, IdleTurnsGoOnInsideDialogsAndStopWhileABoxIsOpen) {
         EXPECT_EQ(platform.keyStateCalls, before);
         box.close();
     });
-    Control<QPushButton>(shell.MainWindow(), "DelGame").click();
+    Control<QPushButton>(shell.Main(), "DelGame").click();
     // The box's owner is active again and the turns go on.
     EXPECT_TRUE(SpinUntil([&] { return desktop.ActiveWindow() == WindowId::Main; }));
     const int after = platform.keyStateCalls;
@@ -44,7 +44,7 @@ TEST_F(ShellBehaviourTest, AnExceptionInAHandlerOrATurnIsShownAndTheLoopGoesOn) 
         AnswerBox("OK");
         Control<QPushButton>(dialog, "Button1").click();
     });
-    Control<QPushButton>(shell.MainWindow(), "CopyGame").click();
+    Control<QPushButton>(shell.Main(), "CopyGame").click();
 
     AnswerBox("OK");
     platform.throwOnKeyStateCall = platform.keyStateCalls + 10;
@@ -57,7 +57,7 @@ TEST_F(ShellBehaviourTest, AnExceptionInAHandlerOrATurnIsShownAndTheLoopGoesOn) 
     EXPECT_EQ(boxes[1].text, QString("key state exploded"));
     const int after = platform.keyStateCalls;
     EXPECT_TRUE(SpinUntil([&] { return platform.keyStateCalls > after; }));
-    EXPECT_TRUE(shell.MainWindow().isVisible());
+    EXPECT_TRUE(shell.Main().isVisible());
 }
 
 // An object whose event handler fails, as a widget's might.
@@ -83,7 +83,7 @@ TEST_F(ShellBehaviourTest, AnExceptionThatReachesTheEventLoopIsShown) {
 TEST_F(ShellBehaviourTest, SigtermClosesTheWayTheCloseBoxDoes) {
     Start();
     std::raise(SIGTERM);
-    EXPECT_TRUE(SpinUntil([&] { return !shell.MainWindow().isVisible(); }));
+    EXPECT_TRUE(SpinUntil([&] { return !shell.Main().isVisible(); }));
     EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
 }
 
@@ -93,9 +93,9 @@ TEST_F(ShellBehaviourTest, SigintInADialogCancelsItBeforeClosing) {
         // An unconfirmed new game, which a cancel throws away.
         std::raise(SIGINT);
     });
-    Control<QPushButton>(shell.MainWindow(), "AddGame").click();
-    EXPECT_TRUE(SpinUntil([&] { return !shell.MainWindow().isVisible(); }));
-    EXPECT_FALSE(shell.GameForm().isVisible());
+    Control<QPushButton>(shell.Main(), "AddGame").click();
+    EXPECT_TRUE(SpinUntil([&] { return !shell.Main().isVisible(); }));
+    EXPECT_FALSE(shell.SettingsWindow().isVisible());
     EXPECT_FALSE(platform.FileExists(".gmp"));
     EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
 }

@@ -42,7 +42,7 @@ ShellTest::~ShellTest() {
 
 void ShellTest::Start() {
     shell.Start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.MainWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.Main()));
     Spin();
 }
 

@@ -55,8 +55,10 @@ protected:
         if (widget == nullptr) throw std::runtime_error(std::string("no control ") + name);
         return *widget;
     }
-    ui::TextGridView& MainGrid() { return Control<ui::TextGridView>(shell.MainWindow(), "Grid"); }
-    ui::TextGridView& KeyGrid() { return Control<ui::TextGridView>(shell.GameForm(), "Grid"); }
+    ui::TextGridView& MainGrid() { return Control<ui::TextGridView>(shell.Main(), "Grid"); }
+    ui::TextGridView& KeyGrid() {
+        return Control<ui::TextGridView>(shell.SettingsWindow(), "Grid");
+    }
 
     // Runs `act` on the next modal widget (dialog or box) once it shows,
     // inside its modal loop. A test fails if none shows within a few seconds.

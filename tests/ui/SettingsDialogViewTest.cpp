@@ -15,19 +15,19 @@
 namespace kelvaro::testing {
 namespace {
 
-class GameFormTest : public ShellTest {
+class SettingsDialogViewTest : public ShellTest {
 protected:
     // Opens the settings dialog with SetGame, runs `act` inside it, and ends
     // it with Cancel.
     void InDialog(std::function<void(QWidget& dialog)> act) {
         Start();
         WhenModal([this, act](QWidget& dialog) {
-            EXPECT_EQ(&dialog, &shell.GameForm());
+            EXPECT_EQ(&dialog, &shell.SettingsWindow());
             EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
             act(dialog);
             Control<QPushButton>(dialog, "Cansel").click();
         });
-        Control<QPushButton>(shell.MainWindow(), "SetGame").click();
+        Control<QPushButton>(shell.Main(), "SetGame").click();
     }
 
     TextTable& Keys() { return shell.Settings().GameSettings_.Keys; }
@@ -45,7 +45,7 @@ struct KeyCase {
     const char* name;  // UTF-8; empty = the cell is emptied and the cell stays
 };
 
-TEST_F(GameFormTest, KeysArePutInByNameAndTheCellMovesOn) {
+TEST_F(SettingsDialogViewTest, KeysArePutInByNameAndTheCellMovesOn) {
     const KeyCase cases[] = {
         {"F5", Qt::Key_F5, Qt::NoModifier, "F5"},
         {"letter", Qt::Key_A, Qt::NoModifier, "A"},
@@ -83,9 +83,9 @@ TEST_F(GameFormTest, KeysArePutInByNameAndTheCellMovesOn) {
     });
 }
 
-TEST_F(GameFormTest, AdvanceGoesToTheNextPlayerAndWrapsAfterTheLast) {
+TEST_F(SettingsDialogViewTest, AdvanceGoesToTheNextPlayerAndWrapsAfterTheLast) {
     InDialog([&](QWidget&) {
-        SavePicture(shell.GameForm(), "settings-dialog");
+        SavePicture(shell.SettingsWindow(), "settings-dialog");
         // A new game's two players and six buttons show columns 0..2, rows 0..6.
         ClickCell(KeyGrid(), 1, 6, Qt::LeftButton);
         Press(Qt::Key_Z);
@@ -98,7 +98,7 @@ TEST_F(GameFormTest, AdvanceGoesToTheNextPlayerAndWrapsAfterTheLast) {
     });
 }
 
-TEST_F(GameFormTest, ButtonNamesAreTypedAndRightClicksClearOnlyKeyCells) {
+TEST_F(SettingsDialogViewTest, ButtonNamesAreTypedAndRightClicksClearOnlyKeyCells) {
     InDialog([&](QWidget&) {
         ui::TextGridView& grid = KeyGrid();
         ClickCell(grid, 0, 5, Qt::LeftButton);
@@ -125,7 +125,7 @@ TEST_F(GameFormTest, ButtonNamesAreTypedAndRightClicksClearOnlyKeyCells) {
     });
 }
 
-TEST_F(GameFormTest, SpinnersAndTheSwitchKeyListEditTheRecordLive) {
+TEST_F(SettingsDialogViewTest, SpinnersAndTheSwitchKeyListEditTheRecordLive) {
     InDialog([&](QWidget& dialog) {
         const GameSettings& record = shell.Settings().GameSettings_;
         auto& players = Control(dialog, "UpDown");
@@ -152,7 +152,7 @@ TEST_F(GameFormTest, SpinnersAndTheSwitchKeyListEditTheRecordLive) {
     });
 }
 
-TEST_F(GameFormTest, ACharacterCp932CannotHoldIsRefusedWithABox) {
+TEST_F(SettingsDialogViewTest, ACharacterCp932CannotHoldIsRefusedWithABox) {
     InDialog([&](QWidget& dialog) {
         auto& title = Control<QLineEdit>(dialog, "Title");
         title.setFocus();

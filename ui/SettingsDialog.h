@@ -3,6 +3,8 @@
 // The game settings dialog. Its controls edit the record in
 // SettingsDialogModel live, so idle turns read even unconfirmed edits; keys
 // pressed in the player columns of the key grid go to the model, all of them.
+// The dialog and its controls keep their object names ("GameForm", "Title",
+// "Cansel"...), by which tests and accessibility tools find them.
 
 #include <QDialog>
 
@@ -21,14 +23,14 @@ class QtDesktop;
 class TextGridView;
 class Spinner;
 
-class TGameForm : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TGameForm(SettingsDialogModel& model, QtDesktop& desktop, NativeKeyMap nativeKeys,
-              QWidget* parent);
+    SettingsDialog(SettingsDialogModel& model, QtDesktop& desktop, NativeKeyMap nativeKeys,
+                   QWidget* parent);
 
-    // Shows the record and runs the dialog; true when it ended with OK.
+    // Shows the record and runs the dialog; true when it ended with okButton_.
     bool RunModal();
     // Shows what changed in the key grid; compares a revision counter only
     // when nothing did.
@@ -50,24 +52,24 @@ private:
     QtDesktop& desktop_;
     const NativeKeyMap nativeKeys_;
 
-    QLabel* Label1;
-    Cp932LineEdit* Title;
-    QLabel* Label7;
-    Cp932LineEdit* Class;
-    QLabel* Label5;
-    QComboBox* SetType;
-    QLabel* Label2;
-    QLabel* PlayerLabel;
-    Spinner* UpDown;
-    QLabel* Label3;
-    QLabel* ButtonLabel;
-    Spinner* UpDownB;
-    QPushButton* OK;
-    QPushButton* Cansel;
-    QLabel* Label6;
-    TextGridView* Grid;
-    QLabel* Label4;
-    Cp932Memo* Memo1;
+    QLabel* titleCaption_;
+    Cp932LineEdit* titleEdit_;
+    QLabel* filterCaption_;
+    Cp932LineEdit* filterEdit_;
+    QLabel* switchKeyCaption_;
+    QComboBox* switchKeyList_;
+    QLabel* playerCaption_;
+    QLabel* playerLabel_;
+    Spinner* playerSpinner_;
+    QLabel* buttonCaption_;
+    QLabel* buttonLabel_;
+    Spinner* buttonSpinner_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QLabel* keyCaption_;
+    TextGridView* keyGrid_;
+    QLabel* commentCaption_;
+    Cp932Memo* commentEdit_;
 };
 
 }  // namespace kelvaro::ui
