@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/CommandLine.h"
 #include "app/Screenshot.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/VirtualKeyMap.h"
@@ -34,6 +35,21 @@ bool DesktopReachable() {
 
 int main(int argc, char** argv) {
     using namespace kelvaro;
+    const app::CommandLine line = app::ParseCommandLine(argc, argv, std::getenv("HOME"));
+    switch (line.action) {
+        case app::CommandLine::Action::Help:
+            std::fputs(app::HelpText().c_str(), stdout);
+            return 0;
+        case app::CommandLine::Action::Version:
+            std::fputs(app::VersionText().c_str(), stdout);
+            return 0;
+        case app::CommandLine::Action::Error:
+            std::fprintf(stderr, "kelvaro: %s\n%s", line.error.c_str(), app::HelpText().c_str());
+            return 2;
+        case app::CommandLine::Action::Run:
+            break;
+    }
+    app::RemoveOwnOptions(argc, argv);
     if (!DesktopReachable()) {
         std::fprintf(stderr,
                      "kelvaro: no display to show the windows on (DISPLAY and WAYLAND_DISPLAY "
@@ -43,6 +59,18 @@ int main(int argc, char** argv) {
     ui::Application app(argc, argv);
     ui::QtDesktop desktop;
     app.SetExceptionReporter([&desktop](const char* what) { desktop.ShowException(what); });
+    if (!line.gamesFolder.empty()) {
+        // Started from the menu, there is no terminal: the box is what the user sees.
+        const std::string failure = app::EnterGamesFolder(line.gamesFolder);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "kelvaro: %s\n", failure.c_str());
+            desktop.ShowMessage(nullptr,
+                                ui::FromCp932(ui::kTextGamesFolderUnusable()) +
+                                    QString::fromLocal8Bit(failure.c_str()),
+                                ui::FromCp932(ui::kTextApplicationTitle()), MessageButtons::Ok);
+            return 1;
+        }
+    }
     try {
         LinuxPlatform platform;
         ui::Shell shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym);

@@ -12,7 +12,6 @@ bash "$root/scripts/setup.sh"
 KELVARO_TARGET=kelvaro bash "$root/scripts/build.sh" "$build"
 
 games="$HOME/.local/share/kelvaro"
-mkdir -p "$games"
 
 display_reachable() {
   [ -n "${WAYLAND_DISPLAY:-}" ] && return 0
@@ -33,6 +32,5 @@ if ! display_reachable; then
   echo "kelvaro: no display found, so it runs on a private X server (Xvfb, $DISPLAY); Ctrl-C ends it"
 fi
 
-cd "$games"
 # In the foreground, so Ctrl-C reaches Kelvaro, which closes the normal way.
-"$build/app/kelvaro"
+"$build/app/kelvaro" --games-folder="$games"

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
+  librsvg2-bin dpkg-dev desktop-file-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include <QIcon>
 #include <cstdio>
 #include <exception>
 
@@ -10,6 +11,9 @@ namespace kelvaro::ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(FromCp932(kTextApplicationTitle()));
+    // The installed menu entry and icon, which the desktop shows for the windows.
+    setDesktopFileName(QStringLiteral("kelvaro"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("kelvaro")));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
