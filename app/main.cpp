@@ -7,7 +7,6 @@
 #include "app/CommandLine.h"
 #include "app/Screenshot.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/VirtualKeyMap.h"
 #include "platform/linux/X11Display.h"
 #include "ui/Application.h"
 #include "ui/QtDesktop.h"
@@ -73,7 +72,9 @@ int main(int argc, char** argv) {
     }
     try {
         LinuxPlatform platform;
-        ui::Shell shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym);
+        ui::Shell shell(desktop, platform, [&platform](quint32 keycode) {
+            return platform.VirtualKeyOfKeycode(keycode);
+        });
         shell.Start();
         if (!platform.HasDisplay()) {
             desktop.ShowMessage(WindowId::Main, ui::kTextNoX11Display(),

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-dev
   libx11-dev libxtst-dev
-  xvfb xauth x11-xserver-utils
+  xvfb xauth x11-xserver-utils x11-xkb-utils
   clang libclang-rt-14-dev clang-format git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic

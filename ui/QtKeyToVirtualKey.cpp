@@ -9,9 +9,6 @@ namespace {
 constexpr quint32 kKeycodeRightShift = 62;
 constexpr quint32 kKeycodeRightControl = 105;
 constexpr quint32 kKeycodeRightAlt = 108;
-constexpr quint32 kKeycodeJisBackslash = 97;  // the "ro" key of JIS keyboards
-
-constexpr int kVkJisBackslash = 0xE2;
 
 int KeypadKey(int qtKey) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 0x60 + (qtKey - Qt::Key_0);
@@ -144,12 +141,9 @@ int VirtualKeyOfQtKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 native
 
 }  // namespace
 
-int VirtualKeyOf(const QKeyEvent& event, NativeKeyMap nativeMap) {
-    // The JIS backslash key shares its keysym with the yen key: only the
-    // keycode tells them apart.
-    if (event.nativeScanCode() == kKeycodeJisBackslash) return kVkJisBackslash;
-    if (nativeMap != nullptr && event.nativeVirtualKey() != 0) {
-        int key = nativeMap(event.nativeVirtualKey());
+int VirtualKeyOf(const QKeyEvent& event, const NativeKeyMap& nativeMap) {
+    if (nativeMap && event.nativeScanCode() != 0) {
+        int key = nativeMap(event.nativeScanCode());
         if (key != 0) return key;
     }
     return VirtualKeyOfQtKey(event.key(), event.modifiers(), event.nativeScanCode());

@@ -23,7 +23,6 @@
 #include "linux/XServerCpu.h"
 #include "platform/KeyReceiverWindow.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/VirtualKeyMap.h"
 #include "platform/linux/X11Display.h"
 #include "ui/Application.h"
 #include "ui/QtDesktop.h"
@@ -100,7 +99,9 @@ private:
 struct Program {
     kelvaro::ui::QtDesktop desktop;
     MeasuredLinuxPlatform platform;
-    kelvaro::ui::Shell shell{desktop, platform, &kelvaro::linux_backend::VirtualKeyOfKeysym};
+    kelvaro::ui::Shell shell{desktop, platform, [this](quint32 keycode) {
+                                 return platform.VirtualKeyOfKeycode(keycode);
+                             }};
 };
 
 void RunEventLoop(int milliseconds) {

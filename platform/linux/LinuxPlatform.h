@@ -20,6 +20,9 @@ public:
     explicit LinuxPlatform(const char* displayName = nullptr);
 
     bool HasDisplay() const { return display_.Get() != nullptr; }
+    // The code the active layout gives the key on an X keycode, 0 for none:
+    // what a key pressed in the program's own windows is named and stored by.
+    int VirtualKeyOfKeycode(int keycode) { return keys_.VirtualKeyOfKeycode(keycode); }
 
     void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
     int ReadPad(int joyId, PadReading& out) override;

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace kelvaro::linux_backend {
@@ -56,8 +57,24 @@ void X11Display::DropPendingEvents() {
     while (XEventsQueued(display_, QueuedAfterReading) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
-        if (watcher_) watcher_->Saw(event);
+        for (X11EventWatcher* watcher : watchers_)
+            if (watcher) watcher->Saw(event);
     }
+}
+
+void X11Display::AddWatcher(X11EventWatcher* watcher) {
+    for (X11EventWatcher*& slot : watchers_) {
+        if (slot == nullptr) {
+            slot = watcher;
+            return;
+        }
+    }
+    throw std::logic_error("X11Display: too many event watchers");
+}
+
+void X11Display::RemoveWatcher(X11EventWatcher* watcher) {
+    for (X11EventWatcher*& slot : watchers_)
+        if (slot == watcher) slot = nullptr;
 }
 
 }  // namespace kelvaro::linux_backend

@@ -4,6 +4,8 @@
 // reached. X errors on it (typically a window that closed between two
 // requests) are ignored instead of ending the program; callers check results.
 
+#include <array>
+
 struct _XDisplay;
 union _XEvent;
 
@@ -29,8 +31,9 @@ public:
     // nullptr when there is no connection.
     _XDisplay* Get() const { return display_; }
 
-    // One watcher at a time; nullptr for none.
-    void SetWatcher(X11EventWatcher* watcher) { watcher_ = watcher; }
+    // Each watcher sees every event until it is removed; a few at most.
+    void AddWatcher(X11EventWatcher* watcher);
+    void RemoveWatcher(X11EventWatcher* watcher);
 
     // Takes in the events that have arrived, without a request to the server,
     // shows each to the watcher and drops it, so that none pile up in a
@@ -39,7 +42,7 @@ public:
 
 private:
     _XDisplay* display_ = nullptr;
-    X11EventWatcher* watcher_ = nullptr;
+    std::array<X11EventWatcher*, 4> watchers_{};
 };
 
 }  // namespace kelvaro::linux_backend

@@ -1,36 +1,37 @@
 #pragma once
 
-// Which X keycode each virtual key is sent on. Every key gets a keycode of its
-// own, so the game can tell any two configured keys apart: first a keycode
-// that carries the key's keysym unshifted, then one that carries it on any
-// level and no other key has claimed (":" shares a key with ";" on a US map).
-// A key left without one borrows a spare keycode (one with no keysyms) when it
-// is first sent; when the spares run out, the one used longest ago that is
-// not held down is lent again. Borrowed keycodes are given back on
-// destruction.
+// Keycodes and virtual-key codes both ways, from the server's keymap in its
+// active layout (see VirtualKeyMap.h). A code is sent on the keycode that
+// carries it; a code that no key carries (F13..F24 on most keyboards)
+// borrows a spare keycode (one with no keysyms) when it is first sent, and
+// when the spares run out the one used longest ago that is not held down is
+// lent again. The table is read again when the keymap or the layout changes.
+// Borrowed keycodes are given back on destruction.
 
 #include <bitset>
 #include <cstdint>
 #include <vector>
 
-struct _XDisplay;
+#include "platform/linux/VirtualKeyMap.h"
+#include "platform/linux/X11Display.h"
 
 namespace kelvaro::linux_backend {
 
-class X11KeycodeMap {
+class X11KeycodeMap : private X11EventWatcher {
 public:
-    // display may be nullptr: then no key has a keycode.
-    explicit X11KeycodeMap(_XDisplay* display);
+    // Without a connection no key has a keycode.
+    explicit X11KeycodeMap(X11Display& display);
     ~X11KeycodeMap();
     X11KeycodeMap(const X11KeycodeMap&) = delete;
     X11KeycodeMap& operator=(const X11KeycodeMap&) = delete;
 
     // The keycode to send the key on, borrowing one if needed; 0 when the key
-    // has no keysym or no keycode can be had. `held` keycodes are never lent
-    // again.
+    // cannot be sent. `held` keycodes are never lent again.
     int KeycodeToSend(int virtualKey, const std::bitset<256>& held);
     // The keycode the key is on now; 0 for a key not on the keyboard (yet).
-    int KeycodeOf(int virtualKey) const;
+    int KeycodeOf(int virtualKey);
+    // The code of the key on that keycode, 0 for none.
+    int VirtualKeyOf(int keycode);
 
 private:
     struct Spare {
@@ -39,12 +40,19 @@ private:
         uint64_t lastUse;
     };
 
-    void AssignKeycodes();
+    void Saw(const _XEvent& event) override;
+    void RebuildIfChanged();
+    void Rebuild();
+    // The keymap in the active group; `empty` marks keycodes without keysyms.
+    bool ReadKeymap(Keymap& keymap, std::bitset<256>& empty);
+    void Lend(Spare& spare, int virtualKey);
     int Borrow(int virtualKey, const std::bitset<256>& held);
 
-    _XDisplay* display_;
+    X11Display& display_;
+    int xkbEventType_ = -1;  // -1: the server has no XKB
+    bool changed_ = true;
+    VirtualKeyOfKeycode virtualKeyOf_{};
     uint8_t keycodeOf_[256] = {};
-    bool borrowed_[256] = {};  // by virtual key
     std::vector<Spare> spares_;
     uint64_t uses_ = 0;
 };

@@ -26,7 +26,7 @@ bool HasXTest(Display* display) {
 }  // namespace
 
 X11Keys::X11Keys(X11Display& display)
-    : display_(display), canSend_(HasXTest(display.Get())), keycodes_(display.Get()) {}
+    : display_(display), canSend_(HasXTest(display.Get())), keycodes_(display) {}
 
 X11Keys::~X11Keys() {
     if (!canSend_ || held_.none()) return;
@@ -38,11 +38,15 @@ X11Keys::~X11Keys() {
 void X11Keys::Send(const KeyEvent* events, int count) {
     if (!canSend_ || count <= 0) return;
     for (int i = 0; i < count; ++i) {
-        int keycode = keycodes_.KeycodeToSend(events[i].virtualKey, held_);
+        const int vk = events[i].virtualKey;
+        const bool down = (events[i].flags & kKeyEventKeyUp) == 0;
+        int keycode = 0;
+        if (!down && vk < 256 && held_[pressedOn_[vk]]) keycode = pressedOn_[vk];
+        if (keycode == 0) keycode = keycodes_.KeycodeToSend(vk, held_);
         if (keycode == 0) continue;
-        bool down = (events[i].flags & kKeyEventKeyUp) == 0;
         XTestFakeKeyEvent(display_.Get(), keycode, down, CurrentTime);
         held_[keycode] = down;
+        if (vk < 256) pressedOn_[vk] = down ? static_cast<uint8_t>(keycode) : 0;
     }
     XFlush(display_.Get());
     keymapStale_ = true;  // our own events change what the next query sees

@@ -30,6 +30,8 @@ public:
     // the key event it is about, which a keymap kept from a moment ago may
     // not have seen yet.
     uint8_t StateNow(int virtualKey);
+    // The code of the key on an X keycode in the active layout, 0 for none.
+    int VirtualKeyOfKeycode(int keycode) { return keycodes_.VirtualKeyOf(keycode); }
 
 private:
     bool IsDown(int virtualKey);
@@ -39,6 +41,9 @@ private:
     bool canSend_ = false;
     X11KeycodeMap keycodes_;
     std::bitset<256> held_;  // keycodes this backend pressed and has not released
+    // The keycode each code went down on: its release goes there too, even
+    // when the layout changed in between.
+    uint8_t pressedOn_[256] = {};
     char keymap_[32] = {};
     int64_t keymapTime_ = 0;
     bool keymapStale_ = true;

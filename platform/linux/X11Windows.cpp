@@ -62,10 +62,10 @@ X11Windows::X11Windows(X11Display& display) : display_(display) {
     compoundText_ = atoms[3];
     wmName_ = XA_WM_NAME;
     utf8_.reserve(4 * kMaxNameLongs);
-    display_.SetWatcher(this);
+    display_.AddWatcher(this);
 }
 
-X11Windows::~X11Windows() { display_.SetWatcher(nullptr); }
+X11Windows::~X11Windows() { display_.RemoveWatcher(this); }
 
 size_t X11Windows::ForegroundTitle(char* buffer, size_t size) {
     if (size == 0) return 0;

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/linux/VirtualKeyMap.h"
 #include "text/Cp932.h"
 #include "ui/QtText.h"
 #include "ui/TextGridView.h"
@@ -62,7 +61,9 @@ std::string TestGameFile() {
 
 }  // namespace
 
-ProgramTest::Program::Program() : shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym) {}
+ProgramTest::Program::Program()
+    : shell(desktop, platform,
+            [this](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); }) {}
 
 void ProgramTest::SetUp() {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";

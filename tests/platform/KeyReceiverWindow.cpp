@@ -86,6 +86,12 @@ int KeyReceiverWindow::KeycodeOf(XKeysym keysym) {
     return found;
 }
 
+void KeyReceiverWindow::SetKeysym(int keycode, XKeysym keysym) {
+    KeySym one = keysym;
+    XChangeKeyboardMapping(display_, keycode, 1, &one, 1);
+    XSync(display_, False);
+}
+
 void KeyReceiverWindow::PressElsewhere(int keycode, bool down) {
     XTestFakeKeyEvent(display_, static_cast<unsigned>(keycode), down, CurrentTime);
     XSync(display_, False);

@@ -44,6 +44,8 @@ public:
     std::vector<XKeysym> KeysymsOn(int keycode);
     // The first keycode that carries the keysym, 0 when none does.
     int KeycodeOf(XKeysym keysym);
+    // Puts one keysym on a keycode (0: none), as a keymap tool would.
+    void SetKeysym(int keycode, XKeysym keysym);
     // Presses or releases a key from this client, as another program would.
     void PressElsewhere(int keycode, bool down);
 

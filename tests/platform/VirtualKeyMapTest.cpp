@@ -1,6 +1,9 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
+
 #include "platform/linux/Cp932Prefix.h"
 #include "platform/linux/ScanCodes.h"
 #include "platform/linux/VirtualKeyMap.h"
@@ -8,73 +11,41 @@
 namespace kelvaro::linux_backend {
 namespace {
 
-// Every code the key name table names, every letter and digit, and Super_L
-// (the fourth player's switch modifier): all must be sendable and queryable.
-std::vector<int> KeysTheProgramUses() {
-    std::vector<int> codes = {0x08, 0x09, 0x0C, 0x0D, 0x1B, 0x5B, 0x6A, 0x6B, 0x6D,
-                              0x6E, 0x6F, 0x90, 0x91, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE,
-                              0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xE2};
-    auto range = [&](int from, int to) {
-        for (int c = from; c <= to; ++c) codes.push_back(c);
+KeymapKey Key(const char* position, unsigned long level0, unsigned long level1 = 0) {
+    KeymapKey key;
+    std::snprintf(key.position, sizeof key.position, "%s", position);
+    key.level0 = level0;
+    key.level1 = level1;
+    return key;
+}
+
+// The rules the layouts on the test server do not show: see
+// KeyboardLayoutTest for the layouts themselves.
+TEST(VirtualKeyMap, KeysNoLayoutRuleNames) {
+    Keymap keymap{};
+    keymap[47] = Key("AC10", 0x1000436);           // Cyrillic zhe as a Unicode keysym
+    keymap[24] = Key("AD01", XK_Cyrillic_shorti);  // a legacy Cyrillic keysym
+    keymap[79] = Key("KP7", XK_KP_Home, XK_KP_7);  // keypad, Num Lock off
+    keymap[91] = Key("KPDL", XK_KP_Delete, XK_KP_Separator);
+    keymap[92] = Key("LVL3", XK_ISO_Level3_Shift);  // a level shift on no real key
+    keymap[108] = Key("RALT", XK_ISO_Level3_Shift);
+    keymap[204] = Key("ALT", 0, XK_Alt_L);  // a modifier with no key
+    keymap[150] = Key("", XK_semicolon);    // no place: no rule applies
+    keymap[151] = Key("", XK_q);
+    keymap[152] = Key("I152", XK_F13);
+    const VirtualKeyOfKeycode table = VirtualKeysOf(keymap);
+    const std::pair<int, int> expected[] = {
+        {47, 0xBA}, {24, 'Q'}, {79, 0x67}, {91, 0x6E},  {92, 0}, {108, 0xA5},
+        {204, 0},   {150, 0},  {151, 'Q'}, {152, 0x7C}, {0, 0},
     };
-    range(0x20, 0x2F);  // Space .. Help
-    range('0', '9');
-    range('A', 'Z');
-    range(0x60, 0x69);  // Numpad0..9
-    range(0x70, 0x87);  // F1..F24
-    range(0xA0, 0xA5);  // left/right Shift, Control, Alt
-    return codes;
+    for (auto [keycode, vk] : expected) EXPECT_EQ(table[keycode], vk) << "keycode " << keycode;
+    EXPECT_EQ(RecognizeLayout(keymap), nullptr);
 }
 
-TEST(VirtualKeyMap, EveryKeyTheProgramUsesHasAKeysym) {
-    for (int vk : KeysTheProgramUses())
-        EXPECT_NE(KeysymOfVirtualKey(vk), 0u) << "virtual key 0x" << std::hex << vk;
-}
-
-TEST(VirtualKeyMap, KeysymsOfKeysWhoseChoiceMatters) {
-    struct Case {
-        int vk;
-        unsigned long keysym;
-    } cases[] = {
-        {0x0D, XK_Return},
-        {0x21, XK_Prior},
-        {0x2C, XK_Print},
-        {0x2A, XK_Print},
-        {'A', XK_a},
-        {'0', XK_0},
-        {0x5B, XK_Super_L},
-        {0x60, XK_KP_0},
-        {0x6E, XK_KP_Decimal},
-        {0x87, XK_F24},
-        {0xA5, XK_Alt_R},
-        {0xBA, XK_colon},
-        {0xBB, XK_semicolon},
-        {0xC0, XK_at},
-        {0xDB, XK_bracketleft},
-        {0xDC, XK_backslash},
-        {0xDE, XK_asciicircum},
-        {0xDF, XK_underscore},
-        {0xE2, XK_backslash},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(KeysymOfVirtualKey(c.vk), c.keysym) << "virtual key 0x" << std::hex << c.vk;
-}
-
-TEST(VirtualKeyMap, RoundTripsBothWays) {
-    for (const VirtualKeyBinding& b : VirtualKeyBindings()) {
-        EXPECT_EQ(KeysymOfVirtualKey(VirtualKeyOfKeysym(b.keysym)), b.keysym);
-        // The two keys that share a keysym with a more common key are named
-        // by that key's keysym only through their own keycode.
-        int expected = b.virtualKey == 0x2A ? 0x2C : b.virtualKey == 0xE2 ? 0xDC : b.virtualKey;
-        EXPECT_EQ(VirtualKeyOfKeysym(b.keysym), expected) << "keysym 0x" << std::hex << b.keysym;
-    }
-}
-
-TEST(VirtualKeyMap, OutsideTheTable) {
-    EXPECT_EQ(VirtualKeyOfKeysym(XK_Q), 'Q');  // Shift held
-    EXPECT_EQ(VirtualKeyOfKeysym(XK_Hiragana), 0);
-    EXPECT_EQ(VirtualKeyOfKeysym(0), 0);
-    for (int vk : {0, 0x6C, 0xFF, -1, 256, 0x10041}) EXPECT_EQ(KeysymOfVirtualKey(vk), 0u) << vk;
+TEST(VirtualKeyMap, OnlyCodesAKeyCouldCarryAreLent) {
+    EXPECT_EQ(KeysymToLend(0x7C), static_cast<unsigned long>(XK_F13));
+    EXPECT_EQ(KeysymToLend(0xBA), static_cast<unsigned long>(XK_colon));
+    for (int vk : {-1, 0, 0x6C, 0xFF, 256}) EXPECT_EQ(KeysymToLend(vk), 0u) << vk;
 }
 
 TEST(ScanCodes, UsLayoutSetOne) {

@@ -16,9 +16,29 @@
 namespace kelvaro::testing {
 namespace {
 
-using linux_backend::KeysymOfVirtualKey;
+using linux_backend::KeysymToLend;
 
 constexpr unsigned long kF13Keysym = 0xFFCA;
+constexpr unsigned long kAKeysym = 0x61, kSKeysym = 0x73, kZKeysym = 0x7A;
+constexpr unsigned long kShiftLKeysym = 0xFFE1, kF1Keysym = 0xFFBE;
+
+// Every code the key name table names, every letter and digit, and Super_L
+// (the fourth player's switch modifier): all must be sendable and queryable.
+std::vector<int> KeysTheProgramUses() {
+    std::vector<int> codes = {0x08, 0x09, 0x0C, 0x0D, 0x1B, 0x5B, 0x6A, 0x6B, 0x6D,
+                              0x6E, 0x6F, 0x90, 0x91, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE,
+                              0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xE2};
+    auto range = [&](int from, int to) {
+        for (int c = from; c <= to; ++c) codes.push_back(c);
+    };
+    range(0x20, 0x2F);  // Space .. Help
+    range('0', '9');
+    range('A', 'Z');
+    range(0x60, 0x69);  // Numpad0..9
+    range(0x70, 0x87);  // F1..F24
+    range(0xA0, 0xA5);  // left/right Shift, Control, Alt
+    return codes;
+}
 
 KeyEvent Down(int vk) { return {static_cast<uint16_t>(vk), 0, 0}; }
 KeyEvent Up(int vk) { return {static_cast<uint16_t>(vk), 0, kKeyEventKeyUp}; }
@@ -45,9 +65,9 @@ protected:
         return key.value_or(ReceivedKey{false, 0});
     }
 
-    bool Carries(int keycode, int vk) {
+    bool Carries(int keycode, unsigned long keysym) {
         auto keysyms = receiver->KeysymsOn(keycode);
-        return std::find(keysyms.begin(), keysyms.end(), KeysymOfVirtualKey(vk)) != keysyms.end();
+        return std::find(keysyms.begin(), keysyms.end(), keysym) != keysyms.end();
     }
 
     std::unique_ptr<KeyReceiverWindow> receiver;
@@ -59,15 +79,14 @@ TEST_F(X11KeysTest, BatchArrivesInOrder) {
     ReceivedKey aDown = Next(), sDown = Next(), aUp = Next(), sUp = Next();
     EXPECT_TRUE(aDown.press && sDown.press);
     EXPECT_FALSE(aUp.press || sUp.press);
-    EXPECT_TRUE(Carries(aDown.keycode, 'A'));
-    EXPECT_TRUE(Carries(sDown.keycode, 'S'));
+    EXPECT_TRUE(Carries(aDown.keycode, kAKeysym));
+    EXPECT_TRUE(Carries(sDown.keycode, kSKeysym));
     EXPECT_EQ(aUp.keycode, aDown.keycode);
     EXPECT_EQ(sUp.keycode, sDown.keycode);
 }
 
 TEST_F(X11KeysTest, EveryKeyTheProgramUsesReachesTheWindow) {
-    for (const auto& binding : linux_backend::VirtualKeyBindings()) {
-        int vk = binding.virtualKey;
+    for (int vk : KeysTheProgramUses()) {
         // The lock keys go twice, to leave the server's lock state as it was.
         int times = vk == 0x90 || vk == 0x91 ? 2 : 1;
         for (int i = 0; i < times; ++i) {
@@ -75,33 +94,28 @@ TEST_F(X11KeysTest, EveryKeyTheProgramUsesReachesTheWindow) {
             ReceivedKey down = Next(), up = Next();
             EXPECT_TRUE(down.press && !up.press) << std::hex << vk;
             EXPECT_EQ(up.keycode, down.keycode) << std::hex << vk;
-            EXPECT_TRUE(Carries(down.keycode, vk)) << "virtual key 0x" << std::hex << vk;
+            // Sent on the key that a key press there would be named by.
+            EXPECT_EQ(platform->VirtualKeyOfKeycode(down.keycode), vk) << std::hex << vk;
         }
     }
 }
 
-TEST_F(X11KeysTest, KeysSharingAKeyOnTheKeymapGetKeysOfTheirOwn) {
-    // On a US keymap ":" sits on ";", "@" on "2", "^" on "6" and "_" on "-",
-    // and both backslash keys share one keysym.
-    std::vector<int> codes = {0xBA, 0xBB, 0xC0, '2', 0xDE, '6', 0xDF, 0xBD, 0xDC, 0xE2, 0x2A, 0x2C};
-    std::vector<int> unshifted = {0xBB, '2', '6', 0xBD, 0xDC, 0x2C};
-    std::map<int, int> ownKeycode;
-    for (int vk : unshifted) ownKeycode[vk] = receiver->KeycodeOf(KeysymOfVirtualKey(vk));
-    std::vector<KeyEvent> batch;
-    for (int vk : codes) batch.push_back(Down(vk));
-    for (int vk : codes) batch.push_back(Up(vk));
-    Send(batch);
-    std::map<int, int> keycodeOf;
-    std::set<int> keycodes;
-    for (int vk : codes) {
-        ReceivedKey key = Next();
-        EXPECT_TRUE(Carries(key.keycode, vk)) << "virtual key 0x" << std::hex << vk;
-        keycodeOf[vk] = key.keycode;
-        keycodes.insert(key.keycode);
+TEST_F(X11KeysTest, PunctuationGoesOnTheKeyThatCarriesItInTheLayout) {
+    // On the US keymap of the test server; a code no US key carries (0xDF,
+    // "_" on a Japanese keyboard) goes on a spare keycode.
+    const std::pair<int, int> keys[] = {{0xBA, 47}, {0xBB, 21}, {0xC0, 49}, {0xDE, 48},
+                                        {0xDC, 51}, {0xE2, 94}, {0xBD, 20}, {0xBF, 61}};
+    for (auto [vk, keycode] : keys) {
+        Send({Down(vk), Up(vk)});
+        EXPECT_EQ(Next().keycode, keycode) << std::hex << vk;
+        Next();
     }
-    EXPECT_EQ(keycodes.size(), codes.size());
-    // Keys the keymap has unshifted stay on their own keys.
-    for (int vk : unshifted) EXPECT_EQ(keycodeOf[vk], ownKeycode[vk]) << std::hex << vk;
+    ASSERT_EQ(receiver->KeycodeOf(KeysymToLend(0xDF)), 20) << "underscore is shifted minus";
+    Send({Down(0xDF), Up(0xDF)});
+    ReceivedKey lent = Next();
+    Next();
+    EXPECT_NE(lent.keycode, 20);
+    EXPECT_TRUE(Carries(lent.keycode, KeysymToLend(0xDF)));
 }
 
 TEST_F(X11KeysTest, KeysMissingFromTheKeymapBorrowAKeycodeAndGiveItBack) {
@@ -109,17 +123,35 @@ TEST_F(X11KeysTest, KeysMissingFromTheKeymapBorrowAKeycodeAndGiveItBack) {
     Send({Down(0x7C), Up(0x7C)});
     ReceivedKey down = Next();
     EXPECT_EQ(Next().keycode, down.keycode);
-    EXPECT_TRUE(Carries(down.keycode, 0x7C));
+    EXPECT_TRUE(Carries(down.keycode, kF13Keysym));
 
     platform.reset();
     EXPECT_TRUE(receiver->KeysymsOn(down.keycode).empty());
 }
 
 TEST_F(X11KeysTest, HeldBorrowedKeyKeepsItsKeycodeWhileOthersAreLent) {
+    // Fewer spare keycodes than codes to lend: all but a few are taken by
+    // another client (VoidSymbol names no key), and given back after.
+    constexpr unsigned long kVoidSymbol = 0xFFFFFF;
+    std::vector<int> taken;
+    for (int keycode = 8, free = 0; keycode < 256; ++keycode) {
+        if (!receiver->KeysymsOn(keycode).empty() || ++free <= 6) continue;
+        receiver->SetKeysym(keycode, kVoidSymbol);
+        taken.push_back(keycode);
+    }
+    struct GiveBack {
+        KeyReceiverWindow& receiver;
+        std::vector<int>& keycodes;
+        ~GiveBack() {
+            for (int keycode : keycodes) receiver.SetKeysym(keycode, 0);
+        }
+    } giveBack{*receiver, taken};
+    platform = std::make_unique<LinuxPlatform>();
+
     Send({Down(0x7C)});
     int held = Next().keycode;
     // More keys the keymap lacks than Xvfb has spare keycodes, twice round.
-    std::vector<int> others = {0x0C, 0x29, 0x2B, 0xBA, 0xC0, 0xDE, 0xDF, 0xE2};
+    std::vector<int> others = {0x0C, 0x29, 0x2A, 0x2B, 0xDF};
     for (int vk = 0x7D; vk <= 0x87; ++vk) others.push_back(vk);
     std::set<std::pair<int, int>> lent;  // (keycode, virtual key)
     for (int round = 0; round < 2; ++round) {
@@ -128,7 +160,7 @@ TEST_F(X11KeysTest, HeldBorrowedKeyKeepsItsKeycodeWhileOthersAreLent) {
             int keycode = Next().keycode;
             Next();
             EXPECT_NE(keycode, held);
-            EXPECT_TRUE(Carries(keycode, vk)) << std::hex << vk;
+            EXPECT_TRUE(Carries(keycode, KeysymToLend(vk))) << std::hex << vk;
             lent.insert({keycode, vk});
         }
     }
@@ -140,7 +172,7 @@ TEST_F(X11KeysTest, HeldBorrowedKeyKeepsItsKeycodeWhileOthersAreLent) {
     ReceivedKey up = Next();
     EXPECT_FALSE(up.press);
     EXPECT_EQ(up.keycode, held);
-    EXPECT_TRUE(Carries(held, 0x7C));
+    EXPECT_TRUE(Carries(held, kF13Keysym));
 }
 
 TEST_F(X11KeysTest, KeysStillHeldAreReleasedOnDestruction) {
@@ -186,7 +218,7 @@ TEST_F(X11KeysTest, LeftModifierState) {
 TEST_F(X11KeysTest, LeftModifierStateSeesAPressMadeJustBefore) {
     // Asked right after the key event it comes with, while the switch keys
     // keep querying the keymap: a keymap read before the press must not answer.
-    const int leftShift = receiver->KeycodeOf(KeysymOfVirtualKey(vk::kLeftShift));
+    const int leftShift = receiver->KeycodeOf(kShiftLKeysym);
     ASSERT_NE(leftShift, 0);
     EXPECT_EQ(platform->KeyState(vk::kShift), 0);
     receiver->PressElsewhere(leftShift, true);
@@ -196,7 +228,7 @@ TEST_F(X11KeysTest, LeftModifierStateSeesAPressMadeJustBefore) {
 }
 
 TEST_F(X11KeysTest, KeysPressedByAnotherProgramShowWithinAMillisecond) {
-    int keycode = receiver->KeycodeOf(KeysymOfVirtualKey(0x70));
+    int keycode = receiver->KeycodeOf(kF1Keysym);
     ASSERT_NE(keycode, 0);
     EXPECT_EQ(platform->KeyState(0x70), 0);
     receiver->PressElsewhere(keycode, true);
@@ -213,7 +245,7 @@ TEST_F(X11KeysTest, UnknownKeysAndEmptyBatchesAreDropped) {
     platform->SendKeyEvents(nullptr, 0);
     ReceivedKey z = Next();
     EXPECT_TRUE(z.press);
-    EXPECT_TRUE(Carries(z.keycode, 'Z'));
+    EXPECT_TRUE(Carries(z.keycode, kZKeysym));
     EXPECT_FALSE(Next().press);
     EXPECT_FALSE(receiver->NextKey(50).has_value());
 }

@@ -1,5 +1,6 @@
-// Key events to virtual-key codes: the native key first, the Qt key when the
-// native one is missing or unknown, and the keys only the keycode tells apart.
+// Key events to virtual-key codes: the backend's table of keycodes first, the
+// Qt key when the event has no keycode or the table does not know it, and
+// the modifiers only the keycode tells apart.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@
 namespace kelvaro::ui {
 namespace {
 
-// Stands in for the backend's keysym table: knows one keysym only.
-int KnowsOnlyF1(unsigned long keysym) { return keysym == 0xFFBE ? 0x70 : 0; }
+// Stands in for the backend's keycode table: knows one keycode only.
+int KnowsOnlyF1(quint32 keycode) { return keycode == 67 ? 0x70 : 0; }
 
 struct KeyEventCase {
     const char* label;
@@ -40,15 +41,14 @@ TEST(KeyEventTest, VirtualKeyCodes) {
         {"right Ctrl", Qt::Key_Control, Qt::NoModifier, 105, 0, 0xA3},
         {"left Alt", Qt::Key_Alt, Qt::NoModifier, 64, 0, 0xA4},
         {"AltGr", Qt::Key_AltGr, Qt::NoModifier, 108, 0, 0xA5},
-        {"JIS backslash key", Qt::Key_Backslash, Qt::NoModifier, 97, 0x5C, 0xE2},
         {"yen key", Qt::Key_Backslash, Qt::NoModifier, 132, 0, 0xDC},
-        {"native key known", Qt::Key_unknown, Qt::NoModifier, 0, 0xFFBE, 0x70},
-        {"native key unknown: Qt key", Qt::Key_F2, Qt::NoModifier, 0, 0x1234, 0x71},
+        {"keycode known", Qt::Key_unknown, Qt::NoModifier, 67, 0xFFBE, 0x70},
+        {"keycode unknown: Qt key", Qt::Key_F2, Qt::NoModifier, 200, 0xFFBF, 0x71},
         {"no code", Qt::Key_Adiaeresis, Qt::NoModifier, 0, 0, 0},
     };
     for (const KeyEventCase& c : cases) {
         QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers, c.scanCode, c.nativeKey, 0);
-        EXPECT_EQ(VirtualKeyOf(event, &KnowsOnlyF1), c.virtualKey) << c.label;
+        EXPECT_EQ(VirtualKeyOf(event, KnowsOnlyF1), c.virtualKey) << c.label;
     }
 }
 
