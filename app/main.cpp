@@ -85,7 +85,17 @@ int main(int argc, char** argv) {
                                      QString::fromLocal8Bit(std::getenv("KELVARO_SCREENSHOT")),
                                      kScreenshotDelayMs);
         }
+        int exitCode = 0;
+        if (HasEnv("KELVARO_WINDOW_PICTURES")) {
+            app::SaveWindowPicturesLater(
+                shell.MainWindow(), QString::fromLocal8Bit(std::getenv("KELVARO_WINDOW_PICTURES")),
+                kScreenshotDelayMs, [&shell, &exitCode](bool saved) {
+                    exitCode = saved ? 0 : 1;
+                    shell.RequestClose();
+                });
+        }
         app.exec();
+        return exitCode;
     } catch (const std::exception& e) {
         desktop.ShowException(e.what());
     }
