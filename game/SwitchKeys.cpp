@@ -9,14 +9,15 @@ namespace kelvaro {
 
 namespace {
 
-constexpr int kSwitchKeyCount = 5;
+// One key for each type, as the mode names say ("F1～F9").
+constexpr int kSwitchKeyCount = 9;
 constexpr int kLeftWindowsKey = 0x5B;
 constexpr int kDigit0 = 0x30;
 constexpr int kDigit1 = 0x31;
 constexpr int kNumpad1 = 0x61;
 
 struct SwitchKeys {
-    int first;  // the key of type 1; types 2..5 follow it
+    int first;  // the key of type 1; types 2..9 follow it
     int reset;
 };
 

@@ -78,6 +78,21 @@ TEST_F(PadToKeyTest, SwitchKeyMovesAPlayerToAnotherType) {
     EXPECT_TRUE(NothingReceivedFor(kTurns));
 }
 
+TEST_F(PadToKeyTest, F6ToF9GiveTypesSixToNine) {
+    for (int type = 6; type <= 9; ++type) {
+        const XKeysym key = XK_F1 + (type - 1);
+        PressKey(XK_Shift_L, true);
+        PressKey(key, true);
+        EXPECT_TRUE(SpinUntil([&] { return Model().Grid.Cell(type, 1) == "2P"; })) << "F" << type;
+        PressKey(key, false);
+        PressKey(XK_Shift_L, false);
+        EXPECT_EQ(Model().Grid.Cell(type - 1, 1), "") << "player 2 left type " << type - 1;
+    }
+    EXPECT_TRUE(SpinUntil([this] { return ShownCell(9, 1) == "2P"; }))
+        << "the main window shows " << ShownCell(9, 1);
+    EXPECT_EQ(Model().Grid.Cell(1, 1), "1P");
+}
+
 TEST_F(PadToKeyTest, ResetKeyEndsEveryMapping) {
     Pad(0).SetButton(0, true);
     ASSERT_TRUE(Received(kPress, XK_z));

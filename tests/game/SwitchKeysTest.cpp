@@ -11,10 +11,11 @@
 namespace kelvaro::testing {
 namespace {
 
-constexpr int kF1 = 0x70, kF2 = 0x71, kF3 = 0x72, kF4 = 0x73, kF6 = 0x75, kF10 = 0x79;
+constexpr int kF1 = 0x70, kF2 = 0x71, kF3 = 0x72, kF4 = 0x73, kF6 = 0x75, kF9 = 0x78, kF10 = 0x79,
+              kF11 = 0x7A;
 constexpr int kAlt = 0x12, kLShift = 0xA0, kRShift = 0xA1, kLWin = 0x5B, kLCtrl = 0xA2,
               kRCtrl = 0xA3;
-constexpr int kNumpad0 = 0x60, kNumpad2 = 0x62;
+constexpr int kNumpad0 = 0x60, kNumpad2 = 0x62, kNumpad9 = 0x69;
 
 struct SwitchCase {
     const char* name;
@@ -59,7 +60,11 @@ const SwitchCase kSwitchCases[] = {
     {"TheFirstHeldModifierWins", 5, 0, {}, {kLCtrl, kRShift, kF2}, {0, 0, 2, 0, 0}},
     {"AltStopsEverything", 3, 0, {1, 1, 1}, {kAlt, kLShift, kF2, kF10}, {1, 1, 1, 0, 0}},
     {"TheLowestSwitchKeyWins", 2, 0, {}, {kF3, kF1}, {1, 0, 0, 0, 0}},
-    {"F6AndAboveGiveNoType", 2, 0, {1, 2}, {kF6}, {1, 2, 0, 0, 0}},
+    {"F6GivesType6", 2, 0, {1, 2}, {kF6}, {6, 2, 0, 0, 0}},
+    {"F9GivesType9", 2, 0, {1, 2}, {kLShift, kF9}, {1, 9, 0, 0, 0}},
+    {"F11GivesNoType", 2, 0, {1, 2}, {kF11}, {1, 2, 0, 0, 0}},
+    {"DigitNineGivesType9", 2, 1, {}, {'9'}, {9, 0, 0, 0, 0}},
+    {"NumpadNineGivesType9", 2, 2, {}, {kNumpad9}, {9, 0, 0, 0, 0}},
     {"F10TakesEveryTypeAway", 3, 0, {1, 2, 3}, {kF10}, {0, 0, 0, 0, 0}},
     {"F10ThenTheSwitchKeyInTheSameTurn", 3, 0, {1, 2, 3}, {kF10, kF2}, {2, 0, 0, 0, 0}},
     {"DigitModeUsesDigitKeys", 2, 1, {}, {'3'}, {3, 0, 0, 0, 0}},
