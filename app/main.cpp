@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         int exitCode = 0;
         if (HasEnv("KELVARO_WINDOW_PICTURES")) {
             app::SaveWindowPicturesLater(
-                shell.MainWindow(), QString::fromLocal8Bit(std::getenv("KELVARO_WINDOW_PICTURES")),
+                shell.Main(), QString::fromLocal8Bit(std::getenv("KELVARO_WINDOW_PICTURES")),
                 kScreenshotDelayMs, [&shell, &exitCode](bool saved) {
                     exitCode = saved ? 0 : 1;
                     shell.RequestClose();

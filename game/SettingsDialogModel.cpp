@@ -39,6 +39,8 @@ void SettingsDialogModel::PrepareDialog(std::string_view name) {
         s.Players = 2;
         s.Buttons = 6;
         s.SetType = 0;
+        // The first cell below the header, not where the last game was left.
+        s.Keys.SetCurrentCell(0, 1);
     }
     const auto& headers = kTextKeyGridHeaders();
     for (size_t column = 0; column < headers.size(); ++column) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/QtDesktop.h"
 #include "ui/QtText.h"
@@ -149,9 +150,12 @@ void MainWindow::ShowFileList() {
     fileListRevision_ = model_.FileList.Revision;
     const QSignalBlocker quiet(gameList_);
     gameList_->clear();
+    // Tall enough for the text in the font that shows it, which may be
+    // taller than the 12-pixel rows of the Windows font.
+    const int rowHeight = std::max(kListItemHeight, gameList_->fontMetrics().height() + 2);
     for (const std::string& name : model_.FileList.Items) {
         auto* item = new QListWidgetItem(FromCp932(name), gameList_);
-        item->setSizeHint(QSize(0, kListItemHeight));
+        item->setSizeHint(QSize(0, rowHeight));
     }
 }
 

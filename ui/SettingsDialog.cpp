@@ -81,7 +81,7 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QtDesktop& desktop,
         Placed(new Spinner(kMinButtonCount, kMaxButtonCount, this), "UpDownB", 304, 80, 16, 24);
     okButton_ = Placed(new QPushButton(FromCp932(kTextOkButton()), this), "OK", 376, 48, 75, 25);
     cancelButton_ =
-        Placed(new QPushButton(FromCp932(kTextSettingsCancel()), this), "Cansel", 376, 88, 75, 25);
+        Placed(new QPushButton(FromCp932(kTextCancelButton()), this), "Cansel", 376, 88, 75, 25);
     keyCaption_ = PlainLabel(FromCp932(kTextKeySettings()), "Label6", 8, 120, this);
     keyGrid_ =
         Placed(new TextGridView(model_.GameSettings_.Keys, 0, this), "Grid", 32, 136, 409, 321);
@@ -96,9 +96,11 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QtDesktop& desktop,
     commentCaption_ = PlainLabel(FromCp932(kTextComment()), "Label4", 8, 472, this);
     commentEdit_ = Placed(new Cp932Memo(desktop_, this), "Memo1", 32, 488, 409, 137);
 
-    // No default button: Enter and Esc are keys for the key grid.
-    okButton_->setAutoDefault(false);
-    cancelButton_->setAutoDefault(false);
+    // Enter confirms and Esc cancels, as in every dialog; in the key grid's
+    // player columns both are keys to put in (see GridKeyEvent), and Enter
+    // in the button names or the comment stays theirs. Enter on a focused
+    // button presses that button.
+    okButton_->setDefault(true);
 
     setTabOrder(keyGrid_, titleEdit_);
     setTabOrder(titleEdit_, playerSpinner_);
@@ -201,8 +203,17 @@ bool SettingsDialog::GridKeyEvent(QKeyEvent& event) {
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {
-    // Esc does not close the dialog: there is no cancel button.
-    if (event->key() == Qt::Key_Escape) return;
+    const int key = event->key();
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // The way Cancel goes, so the game is put back as it was.
+        cancelButton_->click();
+        return;
+    }
+    const QWidget* focus = focusWidget();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focus != nullptr &&
+        (focus == keyGrid_ || keyGrid_->isAncestorOf(focus))) {
+        return;  // the grid's button-name column: not a confirmation
+    }
     QDialog::keyPressEvent(event);
 }
 

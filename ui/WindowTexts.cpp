@@ -36,7 +36,6 @@ KELVARO_TEXT(kTextWindowTitle, "ウィンドウタイトル")
 KELVARO_TEXT(kTextSwitchKey, "切り替えキー")
 KELVARO_TEXT(kTextPlayerCount, "プレイヤー数")
 KELVARO_TEXT(kTextButtonCount, "ボタン数")
-KELVARO_TEXT(kTextSettingsCancel, "Cancel")
 KELVARO_TEXT(kTextKeySettings, "キー設定")
 
 // --- Name dialog ---

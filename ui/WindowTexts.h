@@ -32,7 +32,6 @@ const std::string& kTextWindowTitle();
 const std::string& kTextSwitchKey();
 const std::string& kTextPlayerCount();
 const std::string& kTextButtonCount();
-const std::string& kTextSettingsCancel();
 const std::string& kTextKeySettings();
 
 // --- Name dialog ---

@@ -73,6 +73,7 @@ TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
     s.Keys.SetCell(5, 20, "F5");
     s.Keys.SetCell(7, 30, "hidden");  // beyond the shown grid, from a game file
     s.Keys.SetCell(1, 0, "damaged header");
+    s.Keys.SetCurrentCell(3, 4);
 
     dialog.PrepareDialog("abc");
     EXPECT_EQ(s.Title, "abc");
@@ -84,6 +85,8 @@ TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
     EXPECT_EQ(s.Keys.RowCount(), 21);
     EXPECT_EQ(dialog.Caption(), Cp932("Kelvaro ゲーム設定：") + "abc");
     EXPECT_EQ(dialog.DialogGameName(), "abc");
+    EXPECT_EQ(s.Keys.CurrentColumn(), 3);
+    EXPECT_EQ(s.Keys.CurrentRow(), 4);
 
     dialog.PrepareDialog("");
     EXPECT_EQ(s.Title, "");
@@ -96,6 +99,8 @@ TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
     EXPECT_EQ(s.Keys.Cell(5, 20), "");
     EXPECT_EQ(s.Keys.Cell(7, 30), "");
     EXPECT_EQ(s.Keys.Cell(0, 0), Cp932("名前"));
+    EXPECT_EQ(s.Keys.CurrentColumn(), 0);
+    EXPECT_EQ(s.Keys.CurrentRow(), 1);
 }
 
 TEST_F(SettingsDialog, APreparationWithANameResetsWhenTheDialogWasNeverPrepared) {

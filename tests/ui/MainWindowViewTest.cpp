@@ -40,6 +40,13 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderCreatesAndSelectsTheDefaultGame
     SavePicture(form, "main-window");
 }
 
+TEST_F(MainWindowViewTest, FileListRowsAreTallEnoughForTheirText) {
+    Start();
+    auto& list = Control<QListWidget>(shell.Main(), "FileList");
+    ASSERT_GT(list.count(), 0);
+    EXPECT_GE(list.visualItemRect(list.item(0)).height(), list.fontMetrics().height());
+}
+
 TEST_F(MainWindowViewTest, CurrentCellFollowsClicksAndTheModel) {
     Start();
     ui::TextGridView& grid = MainGrid();

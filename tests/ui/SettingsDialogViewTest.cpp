@@ -125,6 +125,44 @@ TEST_F(SettingsDialogViewTest, ButtonNamesAreTypedAndRightClicksClearOnlyKeyCell
     });
 }
 
+TEST_F(SettingsDialogViewTest, EnterConfirmsAndEscCancelsExceptWhereTheyAreKeysOrText) {
+    Start();
+    WhenModal([this](QWidget& dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(Control<QPushButton>(dialog, "Cansel").text(), QString("キャンセル"));
+        // A key put in, and Enter where it is not a confirmation.
+        Keys().SetCurrentCell(1, 1);
+        Press(Qt::Key_Return);
+        Keys().SetCurrentCell(0, 1);
+        Press(Qt::Key_Return);
+        auto& memo = Control<QPlainTextEdit>(dialog, "Memo1");
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_Return);
+        EXPECT_EQ(memo.toPlainText(), QString("\n"));
+        ASSERT_TRUE(dialog.isVisible());
+        QTest::keyClick(&Control<QLineEdit>(dialog, "Title"), Qt::Key_Return);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "Enter in the game's name left the dialog open";
+            Control<QPushButton>(dialog, "Cansel").click();
+        }
+    });
+    Control<QPushButton>(shell.Main(), "SetGame").click();
+    EXPECT_EQ(Keys().Cell(1, 1), "Enter");  // confirmed: kept
+
+    WhenModal([this](QWidget& dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Keys().SetCurrentCell(1, 1);
+        Press(Qt::Key_F5);
+        QTest::keyClick(&Control<QLineEdit>(dialog, "Title"), Qt::Key_Escape);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "Esc left the dialog open";
+            Control<QPushButton>(dialog, "Cansel").click();
+        }
+    });
+    Control<QPushButton>(shell.Main(), "SetGame").click();
+    EXPECT_EQ(Keys().Cell(1, 1), "Enter");  // cancelled: the game as it was
+}
+
 TEST_F(SettingsDialogViewTest, SpinnersAndTheSwitchKeyListEditTheRecordLive) {
     InDialog([&](QWidget& dialog) {
         const GameSettings& record = shell.Settings().GameSettings_;
