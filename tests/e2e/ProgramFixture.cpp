@@ -152,11 +152,13 @@ void ProgramTest::PressKey(XKeysym keysym, bool down) {
     game_->PressElsewhere(keycode, down);
 }
 
-void ProgramTest::ActivateMainWindow() {
+void ProgramTest::ActivateMainWindow() { ActivateWindow(Shell().Main()); }
+
+void ProgramTest::ActivateWindow(QWidget& window) {
     // As a window manager does on a click: with none, Qt's own request carries
     // a time older than the game window's focus change, and X ignores it.
-    game_->Focus(Shell().Main().winId());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Shell().Main()));
+    game_->Focus(window.winId());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 void ProgramTest::FocusGameWindow() {

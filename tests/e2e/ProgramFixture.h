@@ -70,6 +70,8 @@ protected:
     void PressKey(XKeysym keysym, bool down);
     // Makes the main window the active one (its edit path) or the game's.
     void ActivateMainWindow();
+    // The same for another of the program's windows, a dialog that is open.
+    void ActivateWindow(QWidget& window);
     void FocusGameWindow();
     // Clicks the one-pad-per-player box in the main window, then puts the
     // game in front again.
