@@ -6,6 +6,7 @@
 // foreground title is empty.
 
 #include "platform/Platform.h"
+#include "platform/linux/LinuxWakeUps.h"
 #include "platform/linux/PosixFiles.h"
 #include "platform/linux/SdlPads.h"
 #include "platform/linux/X11Display.h"
@@ -20,6 +21,8 @@ public:
     explicit LinuxPlatform(const char* displayName = nullptr);
 
     bool HasDisplay() const { return display_.Get() != nullptr; }
+    // What wakes the idle loop when a pad, a key or the window in front changes.
+    WakeUps& WakeUpSources() { return wakeUps_; }
 
     void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
     int ReadPad(int joyId, PadReading& out) override;
@@ -44,6 +47,7 @@ private:
     linux_backend::X11Keys keys_;
     linux_backend::X11Windows windows_;
     linux_backend::SdlPads pads_;
+    linux_backend::LinuxWakeUps wakeUps_;
     linux_backend::PosixFiles files_;
 };
 

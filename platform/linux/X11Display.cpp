@@ -56,8 +56,18 @@ void X11Display::DropPendingEvents() {
     while (XEventsQueued(display_, QueuedAfterReading) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
-        if (watcher_) watcher_->Saw(event);
+        for (X11EventWatcher* watcher : watchers_) watcher->Saw(event);
     }
+}
+
+bool X11Display::HasQueuedEvents() const {
+    return display_ && XEventsQueued(display_, QueuedAlready) > 0;
+}
+
+void X11Display::AddWatcher(X11EventWatcher* watcher) { watchers_.push_back(watcher); }
+
+void X11Display::RemoveWatcher(X11EventWatcher* watcher) {
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher), watchers_.end());
 }
 
 }  // namespace kelvaro::linux_backend

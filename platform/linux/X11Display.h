@@ -4,6 +4,8 @@
 // reached. X errors on it (typically a window that closed between two
 // requests) are ignored instead of ending the program; callers check results.
 
+#include <vector>
+
 struct _XDisplay;
 union _XEvent;
 
@@ -29,17 +31,21 @@ public:
     // nullptr when there is no connection.
     _XDisplay* Get() const { return display_; }
 
-    // One watcher at a time; nullptr for none.
-    void SetWatcher(X11EventWatcher* watcher) { watcher_ = watcher; }
+    // Each part of the backend that follows events watches for itself.
+    void AddWatcher(X11EventWatcher* watcher);
+    void RemoveWatcher(X11EventWatcher* watcher);
 
     // Takes in the events that have arrived, without a request to the server,
     // shows each to the watcher and drops it, so that none pile up in a
     // connection nobody else reads events from.
     void DropPendingEvents();
+    // Events that earlier requests already took into Xlib's queue: the
+    // connection's descriptor no longer shows them.
+    bool HasQueuedEvents() const;
 
 private:
     _XDisplay* display_ = nullptr;
-    X11EventWatcher* watcher_ = nullptr;
+    std::vector<X11EventWatcher*> watchers_;
 };
 
 }  // namespace kelvaro::linux_backend

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/linux/Cp932Prefix.h"
 #include "text/Cp932.h"
@@ -62,20 +63,25 @@ X11Windows::X11Windows(X11Display& display) : display_(display) {
     compoundText_ = atoms[3];
     wmName_ = XA_WM_NAME;
     utf8_.reserve(4 * kMaxNameLongs);
-    display_.SetWatcher(this);
+    display_.AddWatcher(this);
 }
 
-X11Windows::~X11Windows() { display_.SetWatcher(nullptr); }
+X11Windows::~X11Windows() { display_.RemoveWatcher(this); }
 
 size_t X11Windows::ForegroundTitle(char* buffer, size_t size) {
     if (size == 0) return 0;
     buffer[0] = 0;
     if (!display_.Get()) return 0;
     display_.DropPendingEvents();  // the notices of changes come through Saw
-    if (!known_) titleRead_ = ReadForegroundName() == Name::Read;
+    if (!known_) {
+        titleRead_ = ReadForegroundName() == Name::Read;
+        if (!known_) unwatchedRead_ = true;
+    }
     if (!titleRead_) return 0;
     return CopyCp932Prefix(Cp932Title(), buffer, size);
 }
+
+bool X11Windows::TakeUnwatchedRead() { return std::exchange(unwatchedRead_, false); }
 
 void X11Windows::Saw(const XEvent& event) {
     if (event.type == PropertyNotify) {
