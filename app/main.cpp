@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     app.SetExceptionReporter([&desktop](const char* what) { desktop.ShowException(what); });
     try {
         LinuxPlatform platform;
-        ui::Shell shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym);
+        ui::Shell shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym,
+                        &platform.WakeUpSources());
         shell.Start();
         if (!platform.HasDisplay()) {
             desktop.ShowMessage(WindowId::Main, ui::kTextNoX11Display(),

@@ -62,7 +62,8 @@ std::string TestGameFile() {
 
 }  // namespace
 
-ProgramTest::Program::Program() : shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym) {}
+ProgramTest::Program::Program()
+    : shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym, &platform.WakeUpSources()) {}
 
 void ProgramTest::SetUp() {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
