@@ -6,10 +6,11 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-dev
-  libx11-dev libxtst-dev
+  libx11-dev libxtst-dev libxi-dev
   xvfb xauth x11-xserver-utils x11-xkb-utils
   clang libclang-rt-14-dev clang-format git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  umockdev libumockdev-dev
   fonts-ipafont-gothic
   librsvg2-bin dpkg-dev desktop-file-utils
 )

@@ -1,42 +1,100 @@
 #include "ui/IdleLoop.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QSocketNotifier>
 
 #include "game/MainWindowModel.h"
+#include "platform/WakeUps.h"
 #include "ui/QtDesktop.h"
 
 namespace kelvaro::ui {
+namespace {
 
-IdleLoop::IdleLoop(MainWindowModel& model, QtDesktop& desktop, std::function<void()> afterTurn)
-    : model_(model), desktop_(desktop), afterTurn_(std::move(afterTurn)) {
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, &IdleLoop::Turn);
+constexpr int kPollMs = 1;
+
+// Events that come often and change nothing a turn reads: painting, and the
+// pointer moving over the windows without a button.
+bool ChangesNothingATurnReads(QEvent::Type type) {
+    switch (type) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::MouseMove:
+        case QEvent::HoverMove:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Expose:
+        case QEvent::PolishRequest:
+        case QEvent::Polish:
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+        case QEvent::DeferredDelete:
+        case QEvent::SockAct:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+IdleLoop::IdleLoop(MainWindowModel& model, QtDesktop& desktop, WakeUps* wakeUps,
+                   std::function<void()> afterTurn)
+    : model_(model), desktop_(desktop), wakeUps_(wakeUps), afterTurn_(std::move(afterTurn)) {
+    soon_.setSingleShot(true);
+    soon_.setInterval(0);
+    poll_.setInterval(kPollMs);
+    poll_.setTimerType(Qt::PreciseTimer);
+    connect(&soon_, &QTimer::timeout, this, &IdleLoop::Turn);
+    connect(&poll_, &QTimer::timeout, this, &IdleLoop::Turn);
     connect(&desktop_, &QtDesktop::MessageBoxOpened, this, &IdleLoop::Pause);
     connect(&desktop_, &QtDesktop::MessageBoxClosed, this, &IdleLoop::Resume);
 }
 
+IdleLoop::~IdleLoop() {
+    if (started_) QCoreApplication::instance()->removeEventFilter(this);
+}
+
 void IdleLoop::Start() {
+    if (started_) return;
     started_ = true;
-    UpdateTimer();
+    QCoreApplication::instance()->installEventFilter(this);
+    FollowDescriptors();
+    RequestTurn();
+    UpdatePolling();
 }
 
 void IdleLoop::Pause() {
     ++pauses_;
-    UpdateTimer();
+    soon_.stop();
+    UpdatePolling();
 }
 
 void IdleLoop::Resume() {
     if (pauses_ > 0) --pauses_;
-    UpdateTimer();
+    // Pads, keys and windows went unread while the box was open.
+    RequestTurn();
+    UpdatePolling();
 }
 
-void IdleLoop::UpdateTimer() {
-    const bool run = started_ && !waitingForEvent_ && pauses_ == 0;
-    if (run && !timer_.isActive()) timer_.start();
-    if (!run && timer_.isActive()) timer_.stop();
+void IdleLoop::RequestTurn() {
+    if (Running() && !soon_.isActive()) soon_.start();
+}
+
+void IdleLoop::UpdatePolling() {
+    const bool poll = Running() && (wakeUps_ == nullptr || wakeUps_->NeedsPolling());
+    if (poll && !poll_.isActive()) poll_.start();
+    if (!poll && poll_.isActive()) poll_.stop();
 }
 
 void IdleLoop::Turn() {
+    if (!Running()) return;
+    // The done flag only ever asked to wait for the next event or not; what
+    // runs a turn now is the wake-ups.
     bool done = false;
     desktop_.Run([&] {
         if (startupDone_) {
@@ -49,19 +107,45 @@ void IdleLoop::Turn() {
         }
     });
     desktop_.Run(afterTurn_);
-    if (done && !waitingForEvent_) {
-        waitingForEvent_ = true;
-        QCoreApplication::instance()->installEventFilter(this);
-        UpdateTimer();
+    if (wakeUps_ != nullptr) {
+        if (wakeUps_->AfterTurn()) {
+            wakeUps_->Drain();
+            RequestTurn();
+        }
+        FollowDescriptors();
+    }
+    UpdatePolling();
+}
+
+void IdleLoop::Woken() {
+    // Drained whether or not a turn may run, so a report wakes the loop once.
+    wakeUps_->Drain();
+    FollowDescriptors();
+    RequestTurn();
+}
+
+void IdleLoop::FollowDescriptors() {
+    if (wakeUps_ == nullptr || (descriptorsFollowed_ && wakeUps_->Version() == descriptorsVersion_))
+        return;
+    descriptorsFollowed_ = true;
+    descriptorsVersion_ = wakeUps_->Version();
+    // A notifier may be the one whose signal runs this: it goes once that
+    // returns.
+    for (std::unique_ptr<QSocketNotifier>& old : notifiers_) {
+        old->setEnabled(false);
+        old.release()->deleteLater();
+    }
+    notifiers_.clear();
+    for (int fd : wakeUps_->Descriptors()) {
+        auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read, this);
+        connect(notifier.get(), &QSocketNotifier::activated, this, &IdleLoop::Woken);
+        notifiers_.push_back(std::move(notifier));
     }
 }
 
 bool IdleLoop::eventFilter(QObject* watched, QEvent* event) {
-    if (waitingForEvent_) {
-        waitingForEvent_ = false;
-        QCoreApplication::instance()->removeEventFilter(this);
-        UpdateTimer();
-    }
+    const bool own = watched == &soon_ || watched == &poll_ || watched->parent() == this;
+    if (!own && !ChangesNothingATurnReads(event->type())) RequestTurn();
     return QObject::eventFilter(watched, event);
 }
 

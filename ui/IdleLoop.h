@@ -1,18 +1,27 @@
 #pragma once
 
-// Idle turns on Qt. The first turn runs StartupIdle, every later one PollIdle.
-// A zero-interval timer runs a turn on every pass of the event loop, after
-// the events that were waiting, so turns go on back to back, inside the
-// dialogs' modal loops as well. A turn that sets done waits for the next
-// event. Turns stop while one of the program's message boxes is open.
+// Idle turns on Qt. The first turn runs StartupIdle, every later one PollIdle,
+// each the same whole turn as ever; only when they run is chosen here. A turn
+// runs as soon as anything it reads may have changed, and the loop sleeps
+// otherwise: when a wake-up descriptor reports (a pad, a key, the window in
+// front), after an event of the program's own windows, and every millisecond
+// while some source has no wake-up (without wake-ups at all, always). Turns
+// go on inside the dialogs' modal loops and stop while one of the program's
+// message boxes is open; one runs when the last box closes.
 
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace kelvaro {
 class MainWindowModel;
-}
+class WakeUps;
+}  // namespace kelvaro
 
 namespace kelvaro::ui {
 
@@ -22,8 +31,11 @@ class IdleLoop : public QObject {
     Q_OBJECT
 
 public:
-    // `afterTurn` shows what the turn changed.
-    IdleLoop(MainWindowModel& model, QtDesktop& desktop, std::function<void()> afterTurn);
+    // `afterTurn` shows what the turn changed. `wakeUps` nullptr: every
+    // source is polled.
+    IdleLoop(MainWindowModel& model, QtDesktop& desktop, WakeUps* wakeUps,
+             std::function<void()> afterTurn);
+    ~IdleLoop() override;
 
     void Start();
     bool StartupDone() const { return startupDone_; }
@@ -35,16 +47,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Running() const { return started_ && pauses_ == 0; }
+    void RequestTurn();
     void Turn();
-    void UpdateTimer();
+    void Woken();
+    void FollowDescriptors();
+    void UpdatePolling();
 
     MainWindowModel& model_;
     QtDesktop& desktop_;
+    WakeUps* wakeUps_;
     std::function<void()> afterTurn_;
-    QTimer timer_;
+    // One turn for everything that arrived since the last one.
+    QTimer soon_;
+    QTimer poll_;
+    std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
+    uint32_t descriptorsVersion_ = 0;
+    bool descriptorsFollowed_ = false;
     bool started_ = false;
     bool startupDone_ = false;
-    bool waitingForEvent_ = false;
     int pauses_ = 0;
 };
 

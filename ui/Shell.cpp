@@ -10,7 +10,7 @@ namespace {
 constexpr int kCloseRetryMs = 10;
 }  // namespace
 
-Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys)
+Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys, WakeUps* wakeUps)
     : desktop_(desktop),
       keyNames_(platform),
       pads_(platform),
@@ -20,7 +20,7 @@ Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys)
       mainWindow_(model_, desktop_),
       settingsDialog_(settingsModel_, desktop_, nativeKeys, &mainWindow_),
       nameDialog_(nameDialogModel_, desktop_, &mainWindow_),
-      idle_(model_, desktop_, [this] { RefreshWindows(); }) {
+      idle_(model_, desktop_, wakeUps, [this] { RefreshWindows(); }) {
     desktop_.SetWindows(&mainWindow_, &settingsDialog_, &nameDialog_);
     connect(&signals_, &TerminationSignals::Received, this, &Shell::RequestClose);
 #if QT_CONFIG(sessionmanager)

@@ -12,6 +12,7 @@
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
+#include "platform/WakeUps.h"
 #include "ui/IdleLoop.h"
 #include "ui/MainWindow.h"
 #include "ui/NameDialog.h"
@@ -28,8 +29,11 @@ class Shell : public QObject, private ProgramWindows {
 public:
     // Creates the windows in their order: the main window, the settings
     // dialog, the name dialog. The logic reaches the system through
-    // `platform` and these windows through the shell.
-    Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys);
+    // `platform` and these windows through the shell. `wakeUps` tells the
+    // idle loop when a turn may find something new; nullptr polls every
+    // millisecond.
+    Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys,
+          WakeUps* wakeUps = nullptr);
     // The desktop outlives the windows: it must not own a box by one of them.
     ~Shell() override;
 

@@ -1,25 +1,33 @@
 // What the whole program costs on the real backend, under the X server in
-// $DISPLAY: the CPU of Qt's loop with its back-to-back idle turns, with no pad
-// and with sixteen pads whose buttons keep changing, and the time of one
-// output turn split into SDL, X and the logic. Plain main; --smoke measures a
-// fraction of a second, to prove it still runs.
+// $DISPLAY: the CPU of Qt's loop idle and while sixteen pads keep changing,
+// the time from a pad's report to the KeyPress in another X client, and the
+// time of one output turn split into SDL, X and the logic. The pads are SDL
+// virtual pads whose device files are FIFOs (FifoPadFiles); a thread of the
+// harness changes them and another receives the keys, and their own CPU time
+// is taken off the process's. Plain main; --smoke measures a fraction of a
+// second, to prove it still runs.
 
+#include <X11/keysym.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "e2e/VirtualPad.h"
 #include "fakes/FakePlatform.h"
+#include "linux/FifoPadFiles.h"
 #include "linux/XServerCpu.h"
 #include "platform/KeyReceiverWindow.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -99,9 +107,9 @@ private:
 struct Program {
     kelvaro::ui::QtDesktop desktop;
     MeasuredLinuxPlatform platform;
-    kelvaro::ui::Shell shell{desktop, platform, [this](quint32 keycode) {
-                                 return platform.VirtualKeyOfKeycode(keycode);
-                             }};
+    kelvaro::ui::Shell shell{desktop, platform,
+                             [this](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
+                             &platform.WakeUpSources()};
 };
 
 void RunEventLoop(int milliseconds) {
@@ -160,16 +168,138 @@ Usage UsageNow() {
     return {seconds(usage.ru_utime) + seconds(usage.ru_stime), now.tv_sec + now.tv_nsec / 1e9};
 }
 
-long CountReceivedKeys(KeyReceiverWindow& game) {
-    long received = 0;
-    while (game.NextKey(100)) ++received;
-    return received;
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// (c) Qt's loop as the program runs it, for a while: the CPU of the whole
-// process (the loop, Qt's X event thread, SDL) against the wall time, and
-// what the X server spent meanwhile.
-void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, int milliseconds) {
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
+}
+
+// The harness's side of a run: the pads changed by one thread, one change
+// every `interval`, each followed by a write to the pad's FIFO; the keys the
+// game window receives, read by another thread.
+class PadDrive {
+public:
+    PadDrive(std::vector<std::unique_ptr<VirtualPad>>& pads, kelvaro::bench::FifoPadFiles& files,
+             KeyReceiverWindow& game, int changes, Clock::duration interval)
+        : pads_(pads), files_(files), game_(game), changes_(changes), interval_(interval) {
+        for (int pad = 0; pad < kPads; ++pad)
+            keycodes_[pad] = game_.KeycodeOf(XK_a + pad);  // player 1's button pad + 1
+        sent_.reserve(changes);
+        received_.reserve(changes + 64);
+    }
+
+    void Start() {
+        driver_ = std::thread([this] { Drive(); });
+        receiver_ = std::thread([this] { Receive(); });
+    }
+    bool Driving() const { return !driven_; }
+    // Waits for the last keys, then for both threads.
+    void Finish() {
+        driver_.join();
+        stopReceiving_ = true;
+        receiver_.join();
+    }
+    double HarnessCpuSeconds() const { return driverCpu_ + receiverCpu_; }
+    long KeysReceived() const { return static_cast<long>(received_.size()); }
+    long Changes() const { return static_cast<long>(sent_.size()); }
+    std::vector<double> PressLatencies() const;
+
+private:
+    struct Change {
+        int pad;
+        bool press;
+        Clock::time_point at;
+    };
+    struct Key {
+        int keycode;
+        bool press;
+        Clock::time_point at;
+    };
+
+    void Drive() {
+        const double cpuBefore = ThreadCpuSeconds();
+        bool pressed[kPads] = {};
+        auto next = Clock::now();
+        for (int i = 0; i < changes_; ++i) {
+            std::this_thread::sleep_until(next);
+            next += interval_;
+            const int pad = i % kPads;
+            pressed[pad] = !pressed[pad];
+            pads_[pad]->SetButton(0, pressed[pad]);
+            const auto at = Clock::now();
+            files_.Report(pad + 1);
+            sent_.push_back({pad, pressed[pad], at});
+        }
+        // Every key left up.
+        for (int pad = 0; pad < kPads; ++pad) {
+            if (!pressed[pad]) continue;
+            pads_[pad]->SetButton(0, false);
+            files_.Report(pad + 1);
+        }
+        driverCpu_ = ThreadCpuSeconds() - cpuBefore;
+        driven_ = true;
+    }
+
+    void Receive() {
+        const double cpuBefore = ThreadCpuSeconds();
+        for (;;) {
+            std::optional<kelvaro::testing::ReceivedKey> key = game_.NextKey(100);
+            if (key) {
+                received_.push_back({key->keycode, key->press, Clock::now()});
+            } else if (stopReceiving_) {
+                break;
+            }
+        }
+        receiverCpu_ = ThreadCpuSeconds() - cpuBefore;
+    }
+
+    std::vector<std::unique_ptr<VirtualPad>>& pads_;
+    kelvaro::bench::FifoPadFiles& files_;
+    KeyReceiverWindow& game_;
+    const int changes_;
+    const Clock::duration interval_;
+    int keycodes_[kPads] = {};
+    std::vector<Change> sent_;
+    std::vector<Key> received_;
+    std::thread driver_;
+    std::thread receiver_;
+    std::atomic<bool> driven_ = false;
+    std::atomic<bool> stopReceiving_ = false;
+    double driverCpu_ = 0;
+    double receiverCpu_ = 0;
+};
+
+std::vector<double> PadDrive::PressLatencies() const {
+    std::vector<double> latencies;
+    std::vector<Clock::time_point> presses[kPads];
+    for (const Change& change : sent_)
+        if (change.press) presses[change.pad].push_back(change.at);
+    for (const Key& key : received_) {
+        if (!key.press) continue;
+        const int* pad = std::find(std::begin(keycodes_), std::end(keycodes_), key.keycode);
+        if (pad == std::end(keycodes_)) continue;
+        // The pad's last press before the key arrived: a press and release
+        // that the program never saw (starved of the processor for longer
+        // than a pad's round) do not shift the pairs.
+        const std::vector<Clock::time_point>& times = presses[pad - keycodes_];
+        auto after = std::upper_bound(times.begin(), times.end(), key.at);
+        if (after != times.begin()) latencies.push_back(Microseconds(key.at - *(after - 1)));
+    }
+    return latencies;
+}
+
+// (c) Qt's loop as the program runs it, for a while, or while `drive`
+// changes the pads: the CPU of the program (the loop, Qt's X event thread,
+// SDL; the harness's threads taken off) against the wall time, and what the
+// X server spent meanwhile.
+void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, int milliseconds,
+                 PadDrive* drive = nullptr) {
     MeasuredLinuxPlatform& platform = program.platform;
     const long turnsBefore = platform.turns;
     const long eventsBefore = platform.eventsSent;
@@ -177,24 +307,51 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
     const std::optional<pid_t> server = kelvaro::bench::LocalXServerPid();
     const std::optional<double> serverBefore =
         server ? kelvaro::bench::ProcessCpuSeconds(*server) : std::nullopt;
+    game.Drain();
     const Usage before = UsageNow();
-    RunEventLoop(milliseconds);
+    if (drive) {
+        drive->Start();
+        while (drive->Driving()) RunEventLoop(50);
+        // The last keys on their way.
+        RunEventLoop(100);
+    } else {
+        RunEventLoop(milliseconds);
+    }
     const Usage after = UsageNow();
     const std::optional<double> serverAfter =
         server ? kelvaro::bench::ProcessCpuSeconds(*server) : std::nullopt;
+    long received = 0;
+    double harnessCpu = 0;
+    if (drive) {
+        drive->Finish();
+        received = drive->KeysReceived();
+        harnessCpu = drive->HarnessCpuSeconds();
+    } else {
+        while (game.NextKey(100)) ++received;
+    }
     const double wall = after.wallSeconds - before.wallSeconds;
     const long turns = platform.turns - turnsBefore;
     const long events = platform.eventsSent - eventsBefore;
     const double allocations =
         static_cast<double>(kelvaro::bench::AllocationCount() - allocationsBefore);
     std::printf(
-        "program loop, %s, %.1f s: CPU %.0f%% of one core, %.0f turns/s, %.0f key events/s "
-        "(%ld received by the game window), %.2f allocations per turn\n",
-        what, wall, 100.0 * (after.cpuSeconds - before.cpuSeconds) / wall, turns / wall,
-        events / wall, CountReceivedKeys(game), turns > 0 ? allocations / turns : 0.0);
+        "program loop, %s, %.1f s: CPU %.1f%% of one core, %.0f output turns/s, %.0f key "
+        "events/s (%ld received by the game window)",
+        what, wall, 100.0 * (after.cpuSeconds - before.cpuSeconds - harnessCpu) / wall,
+        turns / wall, events / wall, received);
+    if (!drive) std::printf(", %.0f allocations/s", allocations / wall);
+    std::printf("\n");
     if (serverBefore && serverAfter)
-        std::printf("  X server meanwhile: CPU %.0f%% of one core\n",
+        std::printf("  X server meanwhile: CPU %.1f%% of one core\n",
                     100.0 * (*serverAfter - *serverBefore) / wall);
+    if (drive) {
+        const std::vector<double> latencies = drive->PressLatencies();
+        std::printf(
+            "  pad report to KeyPress in the game window, %zu presses: median %.0f us, p99 %.0f "
+            "us, max %.0f us\n",
+            latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.99),
+            Percentile(latencies, 1.0));
+    }
 }
 
 // What one clock reading adds to a timed stretch; taken off each one.
@@ -303,30 +460,43 @@ int main(int argc, char** argv) {
     filter.clear();
     MeasureLoop("idle (no pad, no window-title filter)", program, game, loopMs);
     filter = kGameTitle;
-    MeasureLoop("idle (no pad, filter on the game window's title)", program, game, loopMs);
+    MeasureLoop("idle (no pad, filter, no window manager)", program, game, loopMs);
     // As on a desktop, where the window manager names the window in front.
     game.SetActiveWindowProperty(game.Id());
     MeasureLoop("idle (no pad, filter, _NET_ACTIVE_WINDOW names the game window)", program, game,
                 loopMs);
-    game.SetActiveWindowProperty(0);
 
+    kelvaro::bench::FifoPadFiles files(kPads);
+    if (!files.Ok()) {
+        std::printf("kelvaro_bench_linux_loop: no FIFOs for the pads\n");
+        return 1;
+    }
     std::vector<std::unique_ptr<VirtualPad>> pads;
     for (int n = 1; n <= kPads; ++n) pads.push_back(std::make_unique<VirtualPad>(n));
     // Pads plugged in while a game runs are read from the next rebuild on.
     program.shell.Model().RebuildMapping();
-    // A press or release on some pad every millisecond.
-    QTimer presses;
-    presses.setTimerType(Qt::PreciseTimer);
-    int tick = 0;
-    bool pressed[kPads] = {};
-    QObject::connect(&presses, &QTimer::timeout, [&] {
-        const int pad = tick++ % kPads;
-        pressed[pad] = !pressed[pad];
-        pads[pad]->SetButton(0, pressed[pad]);
-    });
-    presses.start(1);
-    MeasureLoop("mapping (16 pads, a change every ms, filter)", program, game, loopMs);
-    presses.stop();
+    RunEventLoop(100);
+    MeasureLoop("idle (16 pads, filter, _NET_ACTIVE_WINDOW)", program, game, loopMs);
+
+    // At least 2000 presses, as many releases.
+    const int changes = smoke ? 100 : 4000;
+    {
+        PadDrive drive(pads, files, game, changes, std::chrono::milliseconds(1));
+        MeasureLoop("16 pads, a press or release every ms, filter, _NET_ACTIVE_WINDOW", program,
+                    game, 0, &drive);
+    }
+    {
+        PadDrive drive(pads, files, game, changes, std::chrono::milliseconds(3));
+        MeasureLoop("16 pads, a press or release every 3 ms, filter, _NET_ACTIVE_WINDOW", program,
+                    game, 0, &drive);
+    }
+    game.SetActiveWindowProperty(0);
+    {
+        PadDrive drive(pads, files, game, changes / 2, std::chrono::milliseconds(1));
+        MeasureLoop("16 pads, a press or release every ms, filter, no window manager", program,
+                    game, 0, &drive);
+    }
+    game.SetActiveWindowProperty(game.Id());
 
     MeasureTurn("no change", program, pads, game, turns, false);
     MeasureTurn("one button changing each turn", program, pads, game, turns, true);

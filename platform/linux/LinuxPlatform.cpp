@@ -5,7 +5,10 @@
 namespace kelvaro {
 
 LinuxPlatform::LinuxPlatform(const char* displayName)
-    : display_(displayName), keys_(display_), windows_(display_) {}
+    : display_(displayName),
+      keys_(display_),
+      windows_(display_),
+      wakeUps_(pads_, display_, keys_, windows_) {}
 
 void LinuxPlatform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
     pads_.Capabilities(joyId, out);

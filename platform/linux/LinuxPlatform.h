@@ -6,6 +6,7 @@
 // foreground title is empty.
 
 #include "platform/Platform.h"
+#include "platform/linux/LinuxWakeUps.h"
 #include "platform/linux/PosixFiles.h"
 #include "platform/linux/SdlPads.h"
 #include "platform/linux/X11Display.h"
@@ -23,6 +24,8 @@ public:
     // The code the active layout gives the key on an X keycode, 0 for none:
     // what a key pressed in the program's own windows is named and stored by.
     int VirtualKeyOfKeycode(int keycode) { return keys_.VirtualKeyOfKeycode(keycode); }
+    // What wakes the idle loop when a pad, a key or the window in front changes.
+    WakeUps& WakeUpSources() { return wakeUps_; }
 
     void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
     int ReadPad(int joyId, PadReading& out) override;
@@ -47,6 +50,7 @@ private:
     linux_backend::X11Keys keys_;
     linux_backend::X11Windows windows_;
     linux_backend::SdlPads pads_;
+    linux_backend::LinuxWakeUps wakeUps_;
     linux_backend::PosixFiles files_;
 };
 

@@ -102,6 +102,12 @@ const SdlPads::Slot* SdlPads::Connected(int slot) const {
     return &slots_[slot];
 }
 
+const std::string& SdlPads::DeviceFile(int slot) const {
+    static const std::string none;
+    const Slot* pad = Connected(slot);
+    return pad ? pad->identity.path : none;
+}
+
 int SdlPads::Read(int slot, PadReading& out) const {
     const Slot* pad = Connected(slot);
     if (!pad) return kNoPad;

@@ -36,6 +36,11 @@ public:
     void Capabilities(int slot, PadCapabilities& out) const;
     // Grows by one for every pad that takes a slot.
     uint32_t ConnectionCount() const { return connections_; }
+    // Which pad holds the slot: an id SDL never gives twice, -1 for none.
+    int32_t PadIn(int slot) const { return Connected(slot) ? slots_[slot].instance : -1; }
+    // The file SDL reads the slot's pad from; empty for none (SDL's virtual
+    // pads) or an empty slot.
+    const std::string& DeviceFile(int slot) const;
 
 private:
     // What tells one pad from another across a reconnection.

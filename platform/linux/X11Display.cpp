@@ -77,4 +77,8 @@ void X11Display::RemoveWatcher(X11EventWatcher* watcher) {
         if (slot == watcher) slot = nullptr;
 }
 
+bool X11Display::HasQueuedEvents() const {
+    return display_ && XEventsQueued(display_, QueuedAlready) > 0;
+}
+
 }  // namespace kelvaro::linux_backend

@@ -39,10 +39,13 @@ public:
     // shows each to the watcher and drops it, so that none pile up in a
     // connection nobody else reads events from.
     void DropPendingEvents();
+    // Events that earlier requests already took into Xlib's queue: the
+    // connection's descriptor no longer shows them.
+    bool HasQueuedEvents() const;
 
 private:
     _XDisplay* display_ = nullptr;
-    std::array<X11EventWatcher*, 4> watchers_{};
+    std::array<X11EventWatcher*, 8> watchers_{};
 };
 
 }  // namespace kelvaro::linux_backend

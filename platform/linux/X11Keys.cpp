@@ -5,11 +5,14 @@
 
 #include <ctime>
 
+#include "platform/linux/X11RawKeys.h"
+
 namespace kelvaro::linux_backend {
 namespace {
 
-// One keymap query answers every question asked within this time: a turn asks
-// about a dozen keys, and a human press lasts far longer.
+// Without notices of key changes, one keymap query answers every question
+// asked within this time: a turn asks about a dozen keys, and a human press
+// lasts far longer.
 constexpr int64_t kKeymapMaxAgeNs = 1'000'000;
 
 int64_t MonotonicNs() {
@@ -26,9 +29,15 @@ bool HasXTest(Display* display) {
 }  // namespace
 
 X11Keys::X11Keys(X11Display& display)
-    : display_(display), canSend_(HasXTest(display.Get())), keycodes_(display) {}
+    : display_(display),
+      canSend_(HasXTest(display.Get())),
+      rawKeysOpcode_(SelectRawKeyEvents(display.Get())),
+      keycodes_(display) {
+    display_.AddWatcher(this);
+}
 
 X11Keys::~X11Keys() {
+    display_.RemoveWatcher(this);
     if (!canSend_ || held_.none()) return;
     for (int kc = 0; kc < 256; ++kc)
         if (held_[kc]) XTestFakeKeyEvent(display_.Get(), kc, False, CurrentTime);
@@ -71,6 +80,10 @@ uint8_t X11Keys::State(int virtualKey) {
     return down ? kKeyDownBit : 0;
 }
 
+void X11Keys::Saw(const XEvent& event) {
+    if (IsRawKeyEvent(event, rawKeysOpcode_)) keymapStale_ = true;
+}
+
 uint8_t X11Keys::StateNow(int virtualKey) {
     keymapStale_ = true;
     return State(virtualKey);
@@ -85,7 +98,13 @@ bool X11Keys::IsDown(int virtualKey) {
 
 void X11Keys::RefreshKeymap() {
     int64_t now = MonotonicNs();
-    if (!keymapStale_ && now - keymapTime_ < kKeymapMaxAgeNs) return;
+    if (ReportsKeyChanges()) {
+        // The notices of changes that arrived since the last query.
+        display_.DropPendingEvents();
+        if (!keymapStale_) return;
+    } else if (!keymapStale_ && now - keymapTime_ < kKeymapMaxAgeNs) {
+        return;
+    }
     XQueryKeymap(display_.Get(), keymap_);
     display_.DropPendingEvents();
     keymapTime_ = now;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Key events through XTest and key state from the server's keymap. Without a
-// display, events are dropped and every key is up.
+// display, events are dropped and every key is up. Raw key events tell when
+// the state changed, so a keymap kept from a moment ago is not trusted after.
 
 #include <bitset>
 #include <cstdint>
@@ -12,13 +13,17 @@
 
 namespace kelvaro::linux_backend {
 
-class X11Keys {
+class X11Keys : private X11EventWatcher {
 public:
     explicit X11Keys(X11Display& display);
     // Releases every key still held down, so none is left stuck after exit.
     ~X11Keys();
     X11Keys(const X11Keys&) = delete;
     X11Keys& operator=(const X11Keys&) = delete;
+
+    // Whether the server reports each change of the key state (XInput 2);
+    // without it, only asking tells.
+    bool ReportsKeyChanges() const { return rawKeysOpcode_ >= 0; }
 
     // In array order, one flush for the whole batch; keys without a keycode
     // are dropped.
@@ -34,11 +39,13 @@ public:
     int VirtualKeyOfKeycode(int keycode) { return keycodes_.VirtualKeyOf(keycode); }
 
 private:
+    void Saw(const _XEvent& event) override;
     bool IsDown(int virtualKey);
     void RefreshKeymap();
 
     X11Display& display_;
     bool canSend_ = false;
+    int rawKeysOpcode_ = -1;
     X11KeycodeMap keycodes_;
     std::bitset<256> held_;  // keycodes this backend pressed and has not released
     // The keycode each code went down on: its release goes there too, even

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/linux/Cp932Prefix.h"
 #include "text/Cp932.h"
@@ -72,10 +73,15 @@ size_t X11Windows::ForegroundTitle(char* buffer, size_t size) {
     buffer[0] = 0;
     if (!display_.Get()) return 0;
     display_.DropPendingEvents();  // the notices of changes come through Saw
-    if (!known_) titleRead_ = ReadForegroundName() == Name::Read;
+    if (!known_) {
+        titleRead_ = ReadForegroundName() == Name::Read;
+        if (!known_) unwatchedRead_ = true;
+    }
     if (!titleRead_) return 0;
     return CopyCp932Prefix(Cp932Title(), buffer, size);
 }
+
+bool X11Windows::TakeUnwatchedRead() { return std::exchange(unwatchedRead_, false); }
 
 void X11Windows::Saw(const XEvent& event) {
     if (event.type == PropertyNotify) {

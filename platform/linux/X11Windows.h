@@ -25,6 +25,10 @@ public:
     // reports a change to _NET_ACTIVE_WINDOW or to that window; in between, a
     // call sends the server nothing.
     size_t ForegroundTitle(char* buffer, size_t size);
+    // Whether a title was read since the last call that no notice will say
+    // has changed (no window manager names the active window): whoever
+    // depends on it has to ask again.
+    bool TakeUnwatchedRead();
 
 private:
     enum class Name { Absent, Read, Unreadable, Gone };
@@ -54,6 +58,7 @@ private:
     // manager keeps _NET_ACTIVE_WINDOW, since the focus sends no notice here.
     bool known_ = false;
     bool titleRead_ = false;
+    bool unwatchedRead_ = false;
     // The name last read, and its conversion, kept so that an unchanged
     // title is not converted again.
     std::string utf8_;

@@ -61,9 +61,12 @@ std::string TestGameFile() {
 
 }  // namespace
 
-ProgramTest::Program::Program()
-    : shell(desktop, platform,
-            [this](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); }) {}
+ProgramTest::Program::Program(bool virtualPads)
+    : pad0(virtualPads ? std::make_unique<VirtualPad>(1) : nullptr),
+      pad1(virtualPads ? std::make_unique<VirtualPad>(2) : nullptr),
+      shell(desktop, platform,
+            [this](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
+            &platform.WakeUpSources()) {}
 
 void ProgramTest::SetUp() {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
@@ -75,9 +78,11 @@ void ProgramTest::SetUp() {
     ASSERT_TRUE(game_->Ok());
     game_->SetNetWmName(game_->Id(), kGameWindowTitle);
 
-    program_ = std::make_unique<Program>();
+    program_ = std::make_unique<Program>(virtualPads_);
     ASSERT_TRUE(program_->platform.HasDisplay());
-    ASSERT_TRUE(Pad(0).Plugged() && Pad(1).Plugged());
+    if (virtualPads_) {
+        ASSERT_TRUE(Pad(0).Plugged() && Pad(1).Plugged());
+    }
     Shell().Start();
     ASSERT_TRUE(SpinUntil([this] { return Model().CurrentGameName == "e2e"; }))
         << "the first idle turn did not load the game";

@@ -47,6 +47,9 @@ protected:
     static constexpr bool kPress = true;
     static constexpr bool kRelease = false;
 
+    // `virtualPads` false: the test brings pads of its own, before SetUp.
+    explicit ProgramTest(bool virtualPads = true) : virtualPads_(virtualPads) {}
+
     // Writes the game, starts the program and puts the game window in front.
     // Skips without an X server.
     void SetUp() override;
@@ -80,7 +83,9 @@ protected:
     ui::Shell& Shell() { return program_->shell; }
     MainWindowModel& Model() { return program_->shell.Model(); }
     ObservedLinuxPlatform& Backend() { return program_->platform; }
-    VirtualPad& Pad(int slot) { return slot == 0 ? program_->pad0 : program_->pad1; }
+    VirtualPad& Pad(int slot) { return slot == 0 ? *program_->pad0 : *program_->pad1; }
+    ui::QtDesktop& Desktop() { return program_->desktop; }
+    KeyReceiverWindow& Game() { return *game_; }
     // A cell of the assignment grid as the main window shows it (UTF-8).
     std::string ShownCell(int column, int row);
 
@@ -90,11 +95,13 @@ private:
         ObservedLinuxPlatform platform;
         // After the backend, which starts SDL; plugged in before the first
         // idle turn loads the game, as pads are when the program starts.
-        VirtualPad pad0{1};
-        VirtualPad pad1{2};
+        std::unique_ptr<VirtualPad> pad0;
+        std::unique_ptr<VirtualPad> pad1;
         ui::Shell shell;
-        Program();
+        explicit Program(bool virtualPads);
     };
+
+    const bool virtualPads_;
 
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<KeyReceiverWindow> game_;

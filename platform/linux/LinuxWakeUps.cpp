@@ -1,0 +1,48 @@
+#include "platform/linux/LinuxWakeUps.h"
+
+#include "platform/linux/SdlPads.h"
+#include "platform/linux/X11Display.h"
+#include "platform/linux/X11Keys.h"
+#include "platform/linux/X11Windows.h"
+
+// After the backend's headers, whose names Xlib's macros would clash with.
+#include <X11/Xlib.h>
+
+namespace kelvaro::linux_backend {
+
+LinuxWakeUps::LinuxWakeUps(const SdlPads& pads, X11Display& display, const X11Keys& keys,
+                           X11Windows& windows)
+    : pads_(pads), display_(display), keys_(keys), windows_(windows) {
+    padFiles_.Follow(pads_);
+    Collect();
+    AfterTurn();
+}
+
+void LinuxWakeUps::Drain() {
+    display_.DropPendingEvents();
+    folder_.Drain();
+    padFiles_.Drain();
+    if (padFiles_.Version() != padFilesVersion_) Collect();
+}
+
+bool LinuxWakeUps::AfterTurn() {
+    const bool opened = padFiles_.Follow(pads_);
+    if (padFiles_.Version() != padFilesVersion_) Collect();
+    const bool keysPolled = display_.Get() != nullptr && !keys_.ReportsKeyChanges();
+    needsPolling_ = !padFiles_.AllWatched() || !folder_.Watching() || keysPolled ||
+                    windows_.TakeUnwatchedRead();
+    // Events that the turn's own requests took off the connection show on no
+    // descriptor.
+    return opened || display_.HasQueuedEvents();
+}
+
+void LinuxWakeUps::Collect() {
+    fdCount_ = 0;
+    if (display_.Get()) fds_[fdCount_++] = ConnectionNumber(display_.Get());
+    if (folder_.Descriptor() >= 0) fds_[fdCount_++] = folder_.Descriptor();
+    for (int fd : padFiles_.Descriptors()) fds_[fdCount_++] = fd;
+    padFilesVersion_ = padFiles_.Version();
+    ++version_;
+}
+
+}  // namespace kelvaro::linux_backend

@@ -1,0 +1,152 @@
+// The Linux backend's wake-ups against emulated evdev pads, SDL's real Linux
+// driver and the X server in $DISPLAY.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "e2e/VirtualPad.h"
+#include "platform/KeyReceiverWindow.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/LinuxWakeUps.h"
+#include "umockdev/EmulatedPads.h"
+
+namespace kelvaro::testing {
+namespace {
+
+constexpr int kWaitMs = 3000;
+
+// Whether one of the descriptors becomes readable within timeoutMs.
+bool Readable(std::span<const int> fds, int timeoutMs) {
+    std::vector<pollfd> polled;
+    for (int fd : fds) polled.push_back({fd, POLLIN, 0});
+    return poll(polled.data(), polled.size(), timeoutMs) > 0;
+}
+
+class LinuxWakeUpsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!pads_.Ok()) GTEST_SKIP() << "needs umockdev";
+        ASSERT_GE(pads_.Plug("Pad A"), 0);
+    }
+
+    // The backend after each of its turns, until `done` or the time is up.
+    template <class Done>
+    bool TurnUntil(Done&& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        for (;;) {
+            WakeUps().Drain();
+            platform_->BeginPadPoll();
+            WakeUps().AfterTurn();
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    void Start() { platform_ = std::make_unique<LinuxPlatform>(); }
+    kelvaro::WakeUps& WakeUps() { return platform_->WakeUpSources(); }
+    bool Pressed(int slot, int button) {
+        PadReading reading;
+        return platform_->ReadPad(slot, reading) == 0 && (reading.buttons >> button & 1);
+    }
+    // Turns until every descriptor is quiet.
+    void Settle() {
+        TurnUntil([&] { return !Readable(WakeUps().Descriptors(), 0); });
+    }
+
+    EmulatedPads pads_;
+    std::unique_ptr<LinuxPlatform> platform_;
+};
+
+TEST_F(LinuxWakeUpsTest, APadPressWakesAndSdlStillReadsIt) {
+    Start();
+    ASSERT_TRUE(TurnUntil([&] { return platform_->PadConnectionCount() == 1; }));
+    Settle();
+    ASSERT_FALSE(Readable(WakeUps().Descriptors(), 50));
+
+    pads_.SetButton(0, 3, true);
+    ASSERT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
+    WakeUps().Drain();
+    EXPECT_FALSE(Readable(WakeUps().Descriptors(), 50)) << "drained";
+    // SDL's own copy of the event is unchanged.
+    EXPECT_TRUE(TurnUntil([&] { return Pressed(0, 3); }));
+    EXPECT_FALSE(WakeUps().NeedsPolling());
+}
+
+TEST_F(LinuxWakeUpsTest, PluggingInAndOutWakes) {
+    Start();
+    ASSERT_TRUE(TurnUntil([&] { return platform_->PadConnectionCount() == 1; }));
+    const size_t watched = WakeUps().Descriptors().size();
+    Settle();
+
+    ASSERT_GE(pads_.Plug("Pad B"), 0);
+    ASSERT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
+    ASSERT_TRUE(TurnUntil([&] { return platform_->PadConnectionCount() == 2; }));
+    EXPECT_EQ(WakeUps().Descriptors().size(), watched + 1);
+    Settle();
+
+    pads_.Unplug(1);
+    ASSERT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
+    PadReading reading;
+    ASSERT_TRUE(TurnUntil([&] { return platform_->ReadPad(1, reading) != 0; }));
+    EXPECT_EQ(WakeUps().Descriptors().size(), watched);
+    EXPECT_FALSE(WakeUps().NeedsPolling());
+}
+
+TEST_F(LinuxWakeUpsTest, APadWithoutADeviceFileIsPolledWhileItIsThere) {
+    Start();
+    ASSERT_TRUE(TurnUntil([&] { return platform_->PadConnectionCount() == 1; }));
+    EXPECT_FALSE(WakeUps().NeedsPolling());
+    {
+        VirtualPad virtualPad(7);
+        ASSERT_TRUE(virtualPad.Plugged());
+        ASSERT_TRUE(TurnUntil([&] { return platform_->PadConnectionCount() == 2; }));
+        EXPECT_TRUE(WakeUps().NeedsPolling());
+    }
+    EXPECT_TRUE(TurnUntil([&] { return !WakeUps().NeedsPolling(); }));
+}
+
+TEST_F(LinuxWakeUpsTest, KeysAndTheWindowInFrontWakeThroughTheXConnection) {
+    Start();
+    if (!platform_->HasDisplay()) GTEST_SKIP() << "needs an X server";
+    KeyReceiverWindow game;
+    ASSERT_TRUE(game.Ok());
+    game.SetNetWmName(game.Id(), "game");
+    game.Focus();
+    char title[64];
+    // No window manager: the title has no notice of change and is polled.
+    platform_->ForegroundWindowTitle(title, sizeof title);
+    WakeUps().AfterTurn();
+    EXPECT_TRUE(WakeUps().NeedsPolling());
+    // As a window manager keeps it: changes are told.
+    game.SetActiveWindowProperty(game.Id());
+    ASSERT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
+    Settle();
+    EXPECT_EQ(platform_->ForegroundWindowTitle(title, sizeof title), 4u);
+    WakeUps().AfterTurn();
+    EXPECT_FALSE(WakeUps().NeedsPolling());
+    Settle();
+
+    game.SetNetWmName(game.Id(), "game 2");
+    EXPECT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs)) << "the name changed";
+    Settle();
+
+    const int keycode = game.KeycodeOf(XK_F7);
+    EXPECT_EQ(platform_->KeyState(0x76), 0);
+    game.PressElsewhere(keycode, true);
+    EXPECT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs)) << "a raw key event";
+    WakeUps().Drain();
+    EXPECT_EQ(platform_->KeyState(0x76), kKeyDownBit);
+    game.PressElsewhere(keycode, false);
+    EXPECT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
+    WakeUps().Drain();
+    EXPECT_EQ(platform_->KeyState(0x76), 0);
+    game.SetActiveWindowProperty(0);
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

@@ -1,0 +1,160 @@
+// The whole program with its idle loop asleep between reports: pads with a
+// device file (emulated evdev pads), raw key events and the window in front
+// as a window manager names it, on the X server in $DISPLAY.
+
+#include <X11/keysym.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "e2e/ProgramFixture.h"
+#include "umockdev/EmulatedPads.h"
+
+namespace kelvaro::testing {
+namespace {
+
+// How long no turn may run for the loop to count as asleep.
+constexpr int kQuietMs = 300;
+
+class SleepingLoopTest : public ProgramTest {
+protected:
+    SleepingLoopTest() : ProgramTest(false) {}
+
+    void SetUp() override {
+        if (!pads_.Ok()) GTEST_SKIP() << "needs umockdev";
+        // There when SDL starts, as pads are when the program starts.
+        ASSERT_EQ(pads_.Plug("Pad A"), 0);
+        ProgramTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // As a window manager keeps it: a change of the window in front is told.
+        Game().SetActiveWindowProperty(Game().Id());
+        ASSERT_TRUE(Asleep());
+    }
+
+    void TearDown() override {
+        if (!IsSkipped()) Game().SetActiveWindowProperty(0);
+        ProgramTest::TearDown();
+    }
+
+    // No turn runs for kQuietMs, within a bounded wait.
+    ::testing::AssertionResult Asleep() {
+        long reads = -1;
+        for (int tries = 0; tries < 10; ++tries) {
+            reads = Backend().TitleReads();
+            SpinUntil([] { return false; }, kQuietMs);
+            if (Backend().TitleReads() == reads) return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the turns kept running";
+    }
+
+    EmulatedPads pads_;
+};
+
+TEST_F(SleepingLoopTest, APressWakesTheLoopAndReachesTheGame) {
+    pads_.SetButton(0, 0, true);
+    EXPECT_TRUE(Received(kPress, XK_z));
+    pads_.SetButton(0, 0, false);
+    EXPECT_TRUE(Received(kRelease, XK_z));
+    pads_.SetButton(0, 1, true);
+    EXPECT_TRUE(Received(kPress, XK_x));
+    pads_.SetButton(0, 1, false);
+    EXPECT_TRUE(Received(kRelease, XK_x));
+    EXPECT_TRUE(Asleep());
+}
+
+TEST_F(SleepingLoopTest, PadsPluggedInAndOutWhileAsleep) {
+    // Player 2 is on the second pad, which comes now.
+    ASSERT_EQ(pads_.Plug("Pad B"), 1);
+    ASSERT_TRUE(SpinUntil([this] { return Backend().PadConnectionCount() == 2; }))
+        << "the new pad was not noticed";
+    ASSERT_TRUE(Asleep());
+    pads_.SetButton(1, 0, true);
+    EXPECT_TRUE(Received(kPress, XK_c));
+
+    // Unplugged while held: the key is let go.
+    pads_.SetButton(0, 0, true);
+    ASSERT_TRUE(Received(kPress, XK_z));
+    ASSERT_TRUE(Asleep());
+    pads_.Unplug(0);
+    EXPECT_TRUE(Received(kRelease, XK_z));
+    pads_.SetButton(1, 0, false);
+    EXPECT_TRUE(Received(kRelease, XK_c));
+    EXPECT_TRUE(Asleep());
+}
+
+TEST_F(SleepingLoopTest, ASwitchKeyTypedWhileAsleepChangesTheStatusRow) {
+    PressKey(XK_Shift_L, true);
+    PressKey(XK_F2, true);
+    EXPECT_TRUE(SpinUntil([this] { return ShownCell(2, 1) == "2P"; }))
+        << "the main window shows " << ShownCell(2, 1);
+    PressKey(XK_F2, false);
+    PressKey(XK_Shift_L, false);
+    EXPECT_TRUE(Asleep());
+}
+
+TEST_F(SleepingLoopTest, TheWindowInFrontStartsAndStopsTheKeys) {
+    KeyReceiverWindow other;
+    ASSERT_TRUE(other.Ok());
+    other.SetNetWmName(other.Id(), "another program");
+    // The keys still go to the game window; only the window named in front
+    // changes.
+    FocusGameWindow();
+    Game().SetActiveWindowProperty(other.Id());
+    pads_.SetButton(0, 0, true);
+    EXPECT_TRUE(NothingReceivedFor(1));
+    ASSERT_TRUE(Asleep());
+
+    // Nothing but the window in front changes: the held button is sent.
+    Game().SetActiveWindowProperty(Game().Id());
+    EXPECT_TRUE(Received(kPress, XK_z));
+    Game().SetActiveWindowProperty(other.Id());
+    ASSERT_TRUE(Asleep());
+    pads_.SetButton(0, 0, false);
+    EXPECT_TRUE(NothingReceivedFor(1));
+    Game().SetActiveWindowProperty(Game().Id());
+    EXPECT_TRUE(Received(kRelease, XK_z));
+}
+
+TEST_F(SleepingLoopTest, APadWithoutADeviceFileIsPolledEveryMillisecond) {
+    VirtualPad virtualPad(9);
+    ASSERT_TRUE(virtualPad.Plugged());
+    // Attached inside the program, it wakes nothing itself: the next report
+    // of anything else finds it (an unmapped button here).
+    pads_.SetButton(0, 7, true);
+    const long reads = Backend().TitleReads();
+    ASSERT_TRUE(SpinUntil([&] { return Backend().TitleReads() - reads >= 100; }))
+        << "no turns every millisecond";
+    // It took player 2's slot; only polling reads it.
+    virtualPad.SetButton(0, true);
+    EXPECT_TRUE(Received(kPress, XK_c));
+    virtualPad.Unplug();
+    EXPECT_TRUE(Received(kRelease, XK_c));
+    EXPECT_TRUE(Asleep());
+}
+
+TEST_F(SleepingLoopTest, NothingRunsWhileAMessageBoxIsOpen) {
+    // Checked from inside the box's own loop.
+    long readsAtPress = -1;
+    long readsAtClose = -2;
+    bool keyWhileOpen = true;
+    QTimer::singleShot(100, [&] {
+        readsAtPress = Backend().TitleReads();
+        pads_.SetButton(0, 0, true);
+        QTimer::singleShot(kQuietMs, [&] {
+            readsAtClose = Backend().TitleReads();
+            keyWhileOpen = Game().NextKey(0).has_value();
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+    });
+    Desktop().ShowMessage(WindowId::Main, "box", "Kelvaro", MessageButtons::Ok);
+    EXPECT_EQ(readsAtClose, readsAtPress) << "a turn ran";
+    EXPECT_FALSE(keyWhileOpen);
+    // The box gave the main window the focus; with the game in front again
+    // the held button is sent.
+    FocusGameWindow();
+    EXPECT_TRUE(Received(kPress, XK_z));
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
