@@ -1,11 +1,14 @@
 // Kelvaro: the Linux backend, the logic and the Qt windows, wired together.
 
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "app/Screenshot.h"
+#include "platform/linux/FolderLock.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/PosixFiles.h"
 #include "platform/linux/VirtualKeyMap.h"
 #include "platform/linux/X11Display.h"
 #include "ui/Application.h"
@@ -43,6 +46,18 @@ int main(int argc, char** argv) {
     ui::Application app(argc, argv);
     ui::QtDesktop desktop;
     app.SetExceptionReporter([&desktop](const char* what) { desktop.ShowException(what); });
+    // Two instances on one folder would overwrite each other's games.
+    linux_backend::FolderLock folderLock;
+    if (folderLock.Get() == linux_backend::FolderLock::State::HeldElsewhere) {
+        desktop.ShowMessage(nullptr,
+                            ui::FromCp932(ui::kTextAlreadyRunning()) + "\n" +
+                                QDir::toNativeSeparators(QDir::currentPath()),
+                            ui::FromCp932(ui::kTextApplicationTitle()), MessageButtons::Ok);
+        return 0;
+    }
+    if (folderLock.Get() == linux_backend::FolderLock::State::Held) {
+        linux_backend::PosixFiles().RemoveStaleTemporaryFiles();
+    }
     try {
         LinuxPlatform platform;
         ui::Shell shell(desktop, platform, &linux_backend::VirtualKeyOfKeysym);

@@ -5,6 +5,7 @@
 // window tests alike.
 
 #include <QObject>
+#include <optional>
 
 #include "engine/PadEngine.h"
 #include "game/KeyNames.h"
@@ -12,6 +13,7 @@
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
+#include "ui/ExitSave.h"
 #include "ui/IdleLoop.h"
 #include "ui/MainWindow.h"
 #include "ui/NameDialog.h"
@@ -55,6 +57,8 @@ private:
     template <class Dialog>
     bool RunDialog(Dialog& dialog);
     void RefreshWindows();
+    // Run by an exit() that came before the normal close: the X server is gone.
+    void SaveOnExit();
 
     QtDesktop& desktop_;
     KeyNames keyNames_;
@@ -71,6 +75,8 @@ private:
     TerminationSignals signals_;
     bool started_ = false;
     int dialogsOpen_ = 0;
+    // Last, so it is disarmed before anything it saves goes.
+    std::optional<ExitSave> exitSave_;
 };
 
 }  // namespace kelvaro::ui
