@@ -12,8 +12,9 @@
 namespace kelvaro {
 
 bool MainWindowModel::WriteGameFile(std::string_view name) {
-    // Before a first game is loaded the record holds no game of the user's.
-    if (!gameLoaded_) return true;
+    // Before a first game is loaded the current game is only a name: the
+    // record holds nothing of it to save.
+    if (!gameLoaded_ && name == CurrentGameName) return true;
     if (!IsValidGameName(name)) return false;
     const GameSettings& record = settings_.GameSettings_;
     GameData data;
@@ -29,7 +30,10 @@ bool MainWindowModel::WriteGameFile(std::string_view name) {
 }
 
 void MainWindowModel::SaveGame(std::string_view name) {
-    if (!WriteGameFile(name)) ShowFileError(name, kTextSaveFailed());
+    // The empty name is a new game's temporary file: the box names the game.
+    if (!WriteGameFile(name))
+        ShowFileError(name.empty() ? settings_.GameSettings_.Title : std::string(name),
+                      kTextSaveFailed());
 }
 
 void MainWindowModel::LoadGame(std::string_view name) {

@@ -200,10 +200,12 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
     };
     model.OnEditGameClicked(true);
 
-    ASSERT_EQ(windows.messages.size(), 1u);
-    EXPECT_EQ(windows.messages[0].owner, WindowId::Main);
-    EXPECT_EQ(windows.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
-    EXPECT_EQ(windows.messages[0].caption, Cp932("エラー"));
+    // The new game's save is told, then the naming.
+    ASSERT_EQ(windows.messages.size(), 2u);
+    EXPECT_EQ(windows.messages[0].text, "new" + Cp932(" を保存できませんでした"));
+    EXPECT_EQ(windows.messages[1].owner, WindowId::Main);
+    EXPECT_EQ(windows.messages[1].text, Cp932("ファイル名の変更に失敗しました"));
+    EXPECT_EQ(windows.messages[1].caption, Cp932("エラー"));
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_FALSE(Exists("new.gmp"));
     EXPECT_EQ(model.CurrentGameName, "alpha");

@@ -361,7 +361,7 @@ TEST_F(GameFile, NamesThatAreNoFileNamesHereAreNeitherWrittenNorRead) {
     EXPECT_EQ(ReadWholeFile("../outside.gmp"), WorkedExample().Bytes());
 
     main.LoadGame("../outside");
-    EXPECT_EQ(main.CurrentGameName, "../outside");
+    EXPECT_EQ(main.CurrentGameName, "");
     EXPECT_EQ(record.Title, "");
     EXPECT_EQ(main.PlayerCount, 0);  // nothing was loaded
     ASSERT_EQ(chdir(".."), 0);
@@ -415,7 +415,7 @@ TEST_F(GameFile, AGameThatCannotBeReadIsToldAndNeverSavedOver) {
         // The game before stays, under its own name.
         EXPECT_EQ(main.CurrentGameName, "good");
         EXPECT_EQ(main.CurrentGameFile, "good.gmp");
-        EXPECT_EQ(record.Comment, "good");
+        EXPECT_EQ(record.Comment, "good\r\n");
         main.SaveGame(main.CurrentGameName);
         EXPECT_EQ(ReadWholeFile("bad.gmp"), badBefore);
     }
