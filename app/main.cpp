@@ -1,12 +1,15 @@
 // Kelvaro: the Linux backend, the logic and the Qt windows, wired together.
 
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "app/CommandLine.h"
 #include "app/Screenshot.h"
+#include "platform/linux/FolderLock.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/PosixFiles.h"
 #include "platform/linux/X11Display.h"
 #include "ui/Application.h"
 #include "ui/QtDesktop.h"
@@ -69,6 +72,18 @@ int main(int argc, char** argv) {
                                 ui::FromCp932(ui::kTextApplicationTitle()), MessageButtons::Ok);
             return 1;
         }
+    }
+    // Two instances on one folder would overwrite each other's games.
+    linux_backend::FolderLock folderLock;
+    if (folderLock.Get() == linux_backend::FolderLock::State::HeldElsewhere) {
+        desktop.ShowMessage(nullptr,
+                            ui::FromCp932(ui::kTextAlreadyRunning()) + "\n" +
+                                QDir::toNativeSeparators(QDir::currentPath()),
+                            ui::FromCp932(ui::kTextApplicationTitle()), MessageButtons::Ok);
+        return 0;
+    }
+    if (folderLock.Get() == linux_backend::FolderLock::State::Held) {
+        linux_backend::PosixFiles().RemoveStaleTemporaryFiles();
     }
     try {
         LinuxPlatform platform;

@@ -120,7 +120,8 @@ void MainWindowModel::OnCopyGameClicked() {
     const std::string target = GameFileName(name);
     // A copy onto its own file would change nothing, and a backend could
     // empty the file it copies from.
-    if (target != CurrentGameFile) platform_.CopyFile(CurrentGameFile, target);
+    if (target != CurrentGameFile && !platform_.CopyFile(CurrentGameFile, target))
+        ShowFileError(name, kTextCopyFailed());
     LoadGameList(name);
 }
 
@@ -135,10 +136,26 @@ void MainWindowModel::OnDeleteGameClicked() {
 
 void MainWindowModel::OnClose() {
     SaveGame(CurrentGameName);
+    if (!WriteLastGameName(platform_, SelectedGameName()))
+        ShowFileError(SelectedGameName(), kTextLastGameNotWritten());
+    pads_.ReleaseAllKeys();
+}
+
+bool MainWindowModel::SaveOnLostDisplay(bool saveGame) {
+    const bool saved = !saveGame || WriteGameFile(CurrentGameName);
+    return WriteLastGameName(platform_, SelectedGameName()) && saved;
+}
+
+void MainWindowModel::SelectListEntry(std::string_view name) {
+    for (size_t i = 0; i < FileList.Items.size(); ++i) {
+        if (FileList.Items[i] == name) FileList.Selected = static_cast<int>(i);
+    }
+}
+
+const std::string& MainWindowModel::SelectedGameName() const {
     const bool selected =
         FileList.Selected >= 0 && FileList.Selected < static_cast<int>(FileList.Items.size());
-    WriteLastGameName(platform_, selected ? FileList.Items[FileList.Selected] : CurrentGameName);
-    pads_.ReleaseAllKeys();
+    return selected ? FileList.Items[FileList.Selected] : CurrentGameName;
 }
 
 }  // namespace kelvaro

@@ -88,6 +88,10 @@ GameData Parse(std::string_view bytes) {
               data.assignments);
     const long long keyColumns = ClampExtent(file.ReadNumber(kKeyLineLimit));
     ReadBlock(file, keyColumns, rowsPerKeyColumn, kKeyLineLimit, data.keys);
+    // One allocation however long the comment: a line end read gives two
+    // bytes, any other byte one, and the last line gains a CR LF. Pages
+    // reserved and never written take no memory.
+    data.comment.reserve(2 * file.RemainingBytes() + 2);
     std::string line;
     while (file.ReadLinePart(kKeyLineLimit, line)) {
         data.comment += line;
@@ -103,6 +107,8 @@ std::string Serialize(const GameData& data) {
     const int buttons = std::clamp(data.buttons, kMinButtonCount, kMaxButtonCount);
     const int switchKeyType = std::clamp(data.switchKeyType, 0, kMaxSwitchKeyType);
     TextWriter file;
+    // The comment may be megabytes; the rest is a few kilobytes.
+    file.Reserve(data.comment.size() + data.comment.size() / 8 + 16 * 1024);
     file.WriteLine(data.windowFilter);
     file.WriteNumber(kFormatVersion);
     file.WriteNumber(kTypeColumns);
@@ -116,7 +122,7 @@ std::string Serialize(const GameData& data) {
     WriteBlock(file, data.keys.cells, kKeyColumns, kWrittenRowsPerKeyColumn);
     // Copied byte for byte: nothing in the comment is interpreted.
     file.WriteText(data.comment);
-    return file.Contents();
+    return file.Release();
 }
 
 }  // namespace kelvaro

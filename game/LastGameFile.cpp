@@ -22,10 +22,10 @@ std::string ReadLastGameName(Platform& platform) {
     return name;
 }
 
-void WriteLastGameName(Platform& platform, std::string_view name) {
+bool WriteLastGameName(Platform& platform, std::string_view name) {
     TextWriter writer;
     writer.WriteText(name);
-    platform.WriteFile(std::string(kLastGameFileName), writer.Contents());
+    return platform.WriteFile(std::string(kLastGameFileName), writer.Contents());
 }
 
 }  // namespace kelvaro

@@ -12,7 +12,8 @@ namespace kelvaro {
 // At most 255 bytes of the first line, a line end that is read kept; the
 // empty name when the file is missing or empty.
 std::string ReadLastGameName(Platform& platform);
-// The name alone, with no line end. Nothing is written when that fails.
-void WriteLastGameName(Platform& platform, std::string_view name);
+// The name alone, with no line end. False, with nothing written, when the
+// file could not be written.
+bool WriteLastGameName(Platform& platform, std::string_view name);
 
 }  // namespace kelvaro

@@ -67,9 +67,18 @@ public:
     void OnDeleteGameClicked();
     // Saves the game, writes the last-game file and releases every held key.
     void OnClose();
+    // The close when the display is gone: the files are written, no key needs
+    // releasing and no box can show. saveGame false leaves the game file as
+    // last saved (a dialog with unconfirmed edits was open). False when a file
+    // could not be written.
+    bool SaveOnLostDisplay(bool saveGame);
 
     // --- Game files ---
+    // A failed save is told in a box naming the game.
     void SaveGame(std::string_view name);
+    // A game whose file cannot be read, or is longer than the reader takes,
+    // is told in a box and not loaded: the game loaded before stays, under
+    // its own name, so no file is ever saved over with another game's content.
     void LoadGame(std::string_view name);
 
     // --- Assignment grid and rebuild ---
@@ -99,6 +108,14 @@ private:
     // Refills FileList from the directory and selects `name` or the first
     // entry; false when the directory holds no game.
     bool FillGameList(std::string_view name);
+    // The entry selected in the list, or the current game without one.
+    const std::string& SelectedGameName() const;
+    // Selects the list's entry of that name, if it has one.
+    void SelectListEntry(std::string_view name);
+    // The game file of the record; false when it could not be written.
+    bool WriteGameFile(std::string_view name);
+    // A box naming the game: the name followed by `what`.
+    void ShowFileError(std::string_view name, const std::string& what);
     void CreateDefaultGame();
     // After the settings dialog's OK with a new name: moves the game's file
     // to it, or reports the failure and keeps the game as it was.
@@ -110,6 +127,8 @@ private:
     PadEngine& pads_;
     SettingsDialogModel& settings_;
     NameDialogModel& nameDialog_;
+    // False until the record holds a game: loaded, made new or confirmed.
+    bool gameLoaded_ = false;
     uint64_t labelsRevision_ = 0;
     char titleBuffer_[1024] = {};
     uint32_t padConnectionsMapped_ = 0;

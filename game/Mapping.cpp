@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/CommentPreview.h"
 #include "game/MainWindowModel.h"
 #include "game/PadCellText.h"
 #include "game/Texts.h"
@@ -31,6 +32,8 @@ void MainWindowModel::ResizeAssignmentGrid() {
 }
 
 void MainWindowModel::ApplyGameSettings() {
+    // From here on the record holds a game: loaded, made new or confirmed.
+    gameLoaded_ = true;
     const GameSettings& record = settings_.GameSettings_;
     PlayerCount = record.Players;
     ButtonCount = record.Buttons;
@@ -40,7 +43,7 @@ void MainWindowModel::ApplyGameSettings() {
     for (int button = 0; button < ButtonCount; ++button)
         Grid.SetCell(0, button + kFirstButtonRow, record.Keys.Cell(0, button + 1));
     RebuildMapping();
-    CommentLabel = record.Comment;
+    CommentLabel = CommentPreview(record.Comment);
     SelectLabel = kTextSelectLabelPrefix();
     const auto& kinds = kTextSwitchKeyTypes();
     if (record.SetType >= 0 && record.SetType < static_cast<int>(kinds.size()))

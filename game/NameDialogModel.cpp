@@ -14,8 +14,9 @@ DialogEnd NameDialogModel::OnOkClicked() {
                              MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
-    // Refused before any file is looked at: the name becomes a file name.
-    if (!IsValidGameName(name_)) {
+    // Refused before any file is looked at: the name becomes a file name,
+    // one that Windows users of the game file must be able to hold too.
+    if (!IsPortableGameName(name_)) {
         windows_.ShowMessage(WindowId::Name, kTextInvalidGameName(), kTextError(),
                              MessageButtons::Ok);
         return DialogEnd::StayOpen;

@@ -1,6 +1,7 @@
 #include "game/SettingsDialogModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/GameFileFormat.h"
 #include "game/GameNames.h"
@@ -74,19 +75,21 @@ DialogEnd SettingsDialogModel::OnOkClicked() {
                              MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
-    if (!IsValidGameName(title)) {
+    // A new name must also suit Windows; a game already under another name
+    // keeps it.
+    const bool renamed = title != dialogGameName_;
+    if (renamed ? !IsPortableGameName(title) : !IsValidGameName(title)) {
         windows_.ShowMessage(WindowId::Settings, kTextInvalidGameName(), kTextError(),
                              MessageButtons::Ok);
         return DialogEnd::StayOpen;
     }
-    if (title != dialogGameName_ &&
-        !ConfirmOverwrite(platform_, windows_, title, WindowId::Settings)) {
+    if (renamed && !ConfirmOverwrite(platform_, windows_, title, WindowId::Settings)) {
         return DialogEnd::StayOpen;
     }
     return DialogEnd::Ok;
 }
 
-void SettingsDialogModel::TakeLoadedGame(const GameData& data, const TextTable& assignmentGrid) {
+void SettingsDialogModel::TakeLoadedGame(GameData&& data, const TextTable& assignmentGrid) {
     GameSettings& s = GameSettings_;
     s.Players = data.players;
     s.Buttons = data.buttons;
@@ -96,7 +99,7 @@ void SettingsDialogModel::TakeLoadedGame(const GameData& data, const TextTable& 
     }
     UpdateCounts();
     data.keys.CopyInto(s.Keys);
-    s.Comment = data.comment;
+    s.Comment = std::move(data.comment);
 }
 
 void SettingsDialogModel::OnGridKeyDown(uint16_t key, ShiftState shift) {

@@ -62,7 +62,7 @@ public:
     // Takes the counts, the key table and the comment of a loaded game file.
     // Button names the key block does not hold come from the assignment
     // grid's column 0, where button b sits in row b + 1.
-    void TakeLoadedGame(const GameData& data, const TextTable& assignmentGrid);
+    void TakeLoadedGame(GameData&& data, const TextTable& assignmentGrid);
 
     const std::string& DialogGameName() const { return dialogGameName_; }
     const std::string& Caption() const { return caption_; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
+
+#include "text/Cp932.h"
 
 namespace kelvaro {
 
@@ -58,39 +61,82 @@ void TextWriter::WriteText(std::string_view text) {
     }
 }
 
-TextReader::TextReader(std::string_view fileBytes) {
-    data_.reserve(fileBytes.size());
-    for (char c : fileBytes) {
-        if (c == kEndOfFile) break;
-        if (c != kCarriageReturn) data_ += c;
-    }
+TextReader::TextReader(std::string_view fileBytes)
+    : data_(fileBytes.substr(0, fileBytes.find(kEndOfFile))) {
+    SkipCarriageReturns();
 }
 
-size_t TextReader::LineEnd() const {
-    size_t end = data_.find(kLineFeed, pos_);
-    return end == std::string::npos ? data_.size() : end;
+void TextReader::SkipCarriageReturns() {
+    while (pos_ < data_.size() && data_[pos_] == kCarriageReturn) ++pos_;
+}
+
+size_t TextReader::LineEnd() {
+    // pos_ only moves forward: a line feed found earlier is still the next
+    // one until pos_ passes it, so each byte is searched once per file.
+    if (lineEnd_ < pos_ || !lineEndKnown_) {
+        const size_t end = data_.find(kLineFeed, pos_);
+        lineEnd_ = end == std::string_view::npos ? data_.size() : end;
+        lineEndKnown_ = true;
+    }
+    return lineEnd_;
+}
+
+size_t TextReader::Take(size_t end, size_t limit, std::string& line) const {
+    size_t at = pos_;
+    // Runs of bytes between CR bytes are copied whole.
+    for (size_t taken = 0; at < end && taken < limit;) {
+        const size_t runEnd = std::min(end, at + (limit - taken));
+        // Searched within the run only: the rest of the file is not looked at.
+        const void* carriageReturn = std::memchr(data_.data() + at, kCarriageReturn, runEnd - at);
+        const size_t stop =
+            carriageReturn == nullptr
+                ? runEnd
+                : static_cast<size_t>(static_cast<const char*>(carriageReturn) - data_.data());
+        line.append(data_, at, stop - at);
+        taken += stop - at;
+        at = stop;
+        if (at < runEnd) ++at;  // a CR, left out
+    }
+    return at;
+}
+
+bool TextReader::OnlyCarriageReturns(size_t from, size_t end) const {
+    for (; from < end; ++from)
+        if (data_[from] != kCarriageReturn) return false;
+    return true;
+}
+
+void TextReader::MoveTo(size_t position) {
+    pos_ = std::min(position, data_.size());
+    SkipCarriageReturns();
 }
 
 bool TextReader::ReadLine(size_t limit, std::string& line) {
     line.clear();
     if (AtEnd()) return false;
-    size_t end = LineEnd();
-    line.assign(data_, pos_, std::min(std::max<size_t>(limit, 1), end - pos_));
-    pos_ = std::min(end + 1, data_.size());
+    const size_t end = LineEnd();
+    Take(end, std::max<size_t>(limit, 1), line);
+    MoveTo(end + 1);
     return true;
 }
 
 bool TextReader::ReadLinePart(size_t limit, std::string& line) {
     line.clear();
     if (AtEnd()) return false;
-    limit = std::max<size_t>(limit, 1);
-    size_t end = LineEnd();
-    if (end - pos_ <= limit) {
-        line.assign(data_, pos_, end - pos_);
-        pos_ = std::min(end + 1, data_.size());
+    const size_t end = LineEnd();
+    const size_t after = Take(end, std::max<size_t>(limit, 1), line);
+    if (OnlyCarriageReturns(after, end)) {
+        MoveTo(end + 1);
+        return true;
+    }
+    // A longer line: a piece that would end in the first byte of a
+    // double-byte character leaves that byte, the last one taken, for the
+    // next piece. At least one byte is taken.
+    if (line.size() > 1 && WholeCp932Prefix(line, line.size()) < line.size()) {
+        line.pop_back();
+        MoveTo(after - 1);
     } else {
-        line.assign(data_, pos_, limit);
-        pos_ += limit;
+        MoveTo(after);
     }
     return true;
 }
@@ -98,10 +144,7 @@ bool TextReader::ReadLinePart(size_t limit, std::string& line) {
 bool TextReader::ReadLineWithEnd(size_t limit, std::string& line) {
     line.clear();
     if (AtEnd()) return false;
-    size_t end = std::min(LineEnd() + 1, data_.size());
-    size_t take = std::min(std::max<size_t>(limit, 1), end - pos_);
-    line.assign(data_, pos_, take);
-    pos_ += take;
+    MoveTo(Take(std::min(LineEnd() + 1, data_.size()), std::max<size_t>(limit, 1), line));
     return true;
 }
 

@@ -114,4 +114,30 @@ const std::string& kTextRenameFailed() {
     return text;
 }
 
+const std::string& kTextGameUnreadable() {
+    static const std::string text = Cp932(" のゲームファイルを読み込めませんでした");
+    return text;
+}
+
+const std::string& kTextGameFileTooLarge() {
+    static const std::string text =
+        Cp932(" のゲームファイルは大きすぎるため読み込めませんでした（16 MiB まで）");
+    return text;
+}
+
+const std::string& kTextSaveFailed() {
+    static const std::string text = Cp932(" を保存できませんでした");
+    return text;
+}
+
+const std::string& kTextCopyFailed() {
+    static const std::string text = Cp932(" に複製できませんでした");
+    return text;
+}
+
+const std::string& kTextLastGameNotWritten() {
+    static const std::string text = Cp932(" を config.dat に書き込めませんでした");
+    return text;
+}
+
 }  // namespace kelvaro

@@ -33,5 +33,11 @@ const std::string& kTextCopyNamePrefix();
 const std::string& kTextDeleteQuestion();  // follows the game name
 const std::string& kTextDeleteCaption();
 const std::string& kTextRenameFailed();
+// File failures, each following the game's name.
+const std::string& kTextGameUnreadable();
+const std::string& kTextGameFileTooLarge();
+const std::string& kTextSaveFailed();
+const std::string& kTextCopyFailed();
+const std::string& kTextLastGameNotWritten();
 
 }  // namespace kelvaro

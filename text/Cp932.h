@@ -15,4 +15,23 @@ bool Cp932ToUtf8(std::string_view cp932, std::string& out);
 // For the program's own fixed texts, which always convert; throws otherwise.
 std::string Cp932(std::string_view utf8);
 
+// The first byte of a double-byte character in code page 932. A second byte
+// can look like one, so a text is read from its start.
+constexpr bool IsCp932LeadByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The length of the longest start of `text`, at most `limit` bytes, that
+// splits no double-byte character.
+constexpr size_t WholeCp932Prefix(std::string_view text, size_t limit) {
+    size_t length = 0;
+    while (length < text.size()) {
+        const size_t step = IsCp932LeadByte(text[length]) ? 2 : 1;
+        if (length + step > limit) break;
+        length += step;
+    }
+    return length < text.size() ? length : text.size();
+}
+
 }  // namespace kelvaro

@@ -32,6 +32,7 @@ public:
     void Refresh();
     // Saves the game and writes "config.dat", once however the program ends.
     void RunCloseOnce();
+    bool CloseRan() const { return formClosed_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

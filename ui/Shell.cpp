@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
 namespace kelvaro::ui {
 
@@ -36,6 +37,7 @@ void Shell::Start() {
     mainWindow_.activateWindow();
     started_ = true;
     idle_.Start();
+    exitSave_.emplace([this] { SaveOnExit(); });
 }
 
 void Shell::RequestClose() {
@@ -73,6 +75,15 @@ bool Shell::RunDialog(Dialog& dialog) {
     // As on Windows, the main window is active again once its dialog ends.
     if (mainWindow_.isVisible()) mainWindow_.activateWindow();
     return ok;
+}
+
+void Shell::SaveOnExit() {
+    // Before the first idle turn no game is loaded: there is nothing to save.
+    if (mainWindow_.CloseRan() || !idle_.StartupDone()) return;
+    // A dialog's edits are unconfirmed; the game was saved as the dialog opened.
+    // No window is left to tell a failure in.
+    if (!model_.SaveOnLostDisplay(dialogsOpen_ == 0))
+        std::fputs("kelvaro: the display went away and a file could not be saved\n", stderr);
 }
 
 void Shell::RefreshWindows() {

@@ -5,6 +5,7 @@
 // window tests alike.
 
 #include <QObject>
+#include <optional>
 
 #include "engine/PadEngine.h"
 #include "game/KeyNames.h"
@@ -13,6 +14,7 @@
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
 #include "platform/WakeUps.h"
+#include "ui/ExitSave.h"
 #include "ui/IdleLoop.h"
 #include "ui/MainWindow.h"
 #include "ui/NameDialog.h"
@@ -59,6 +61,8 @@ private:
     template <class Dialog>
     bool RunDialog(Dialog& dialog);
     void RefreshWindows();
+    // Run by an exit() that came before the normal close: the X server is gone.
+    void SaveOnExit();
 
     QtDesktop& desktop_;
     KeyNames keyNames_;
@@ -75,6 +79,8 @@ private:
     TerminationSignals signals_;
     bool started_ = false;
     int dialogsOpen_ = 0;
+    // Last, so it is disarmed before anything it saves goes.
+    std::optional<ExitSave> exitSave_;
 };
 
 }  // namespace kelvaro::ui

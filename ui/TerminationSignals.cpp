@@ -22,6 +22,10 @@ void OnSignal(int) {
     errno = savedErrno;
 }
 
+// The ways a user or the system asks the program to end: kill, Ctrl+C in the
+// terminal, the terminal closing, and Ctrl+\ in the terminal.
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
 void SetHandler(int signal, void (*handler)(int)) {
     struct sigaction action = {};
     action.sa_handler = handler;
@@ -39,13 +43,11 @@ TerminationSignals::TerminationSignals() {
     writeEnd = pipe_[1];
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Drain);
-    SetHandler(SIGTERM, OnSignal);
-    SetHandler(SIGINT, OnSignal);
+    for (int signal : kSignals) SetHandler(signal, OnSignal);
 }
 
 TerminationSignals::~TerminationSignals() {
-    SetHandler(SIGTERM, SIG_DFL);
-    SetHandler(SIGINT, SIG_DFL);
+    for (int signal : kSignals) SetHandler(signal, SIG_DFL);
     writeEnd = -1;
     delete notifier_;
     close(pipe_[0]);

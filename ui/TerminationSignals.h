@@ -1,8 +1,9 @@
 #pragma once
 
-// SIGTERM and SIGINT as a Qt signal. The POSIX handler only writes a byte to a
-// pipe; the event loop reads it and emits Received, so the program closes the
-// normal way, from the event loop. One instance at a time.
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT as one Qt signal. The POSIX handler
+// only writes a byte to a pipe; the event loop reads it and emits Received, so
+// the program closes the normal way, from the event loop. One instance at a
+// time.
 
 #include <QObject>
 

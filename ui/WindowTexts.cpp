@@ -20,6 +20,7 @@ KELVARO_TEXT(kTextNoX11Display,
              "X11 の画面に接続できません。キーは X11 のプログラムにしか送れず、"
              "ウィンドウタイトルも読めません。")
 KELVARO_TEXT(kTextGamesFolderUnusable, "ゲームファイルのフォルダを使えません：")
+KELVARO_TEXT(kTextAlreadyRunning, "Kelvaro はこのフォルダで既に実行中です。")
 
 // --- Main window ---
 KELVARO_TEXT(kTextMainCaption, "Kelvaro　ver1.0")  // a full-width space before "ver"

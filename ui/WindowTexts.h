@@ -16,6 +16,7 @@ const std::string& kTextCharacterRefused();
 const std::string& kTextUnknownError();
 const std::string& kTextNoX11Display();
 const std::string& kTextGamesFolderUnusable();
+const std::string& kTextAlreadyRunning();  // followed by the folder
 
 // --- Main window ---
 const std::string& kTextMainCaption();

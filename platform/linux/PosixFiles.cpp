@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "text/Cp932.h"
@@ -75,32 +76,88 @@ ssize_t ReadSome(int fd, char* buffer, size_t size) {
     return n;
 }
 
-// Writes a new file through `fill` into a temporary file beside `utf8` and
-// renames it over `utf8` once it is safely on disk.
+constexpr std::string_view kTemporaryPrefix = ".kelvaro-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// Hidden, short whatever the target's length, and never listed as a game:
+// ".kelvaro-<process id>-<count>.tmp".
+std::string TemporaryName(unsigned count) {
+    return std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" + std::to_string(count) +
+           std::string(kTemporarySuffix);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+    name.remove_prefix(kTemporaryPrefix.size());
+    name.remove_suffix(kTemporarySuffix.size());
+    const size_t dash = name.find('-');
+    return dash != std::string_view::npos && AllDigits(name.substr(0, dash)) &&
+           AllDigits(name.substr(dash + 1));
+}
+
+// Where a save really goes: the name itself, or for a symbolic link the file
+// it leads to, so the link stays a link. `folder` is the folder the temporary
+// file must share with it for the rename to be atomic. False when the link
+// leads nowhere.
+bool ResolveTarget(const std::string& utf8, std::string& target, std::string& folder) {
+    struct stat st;
+    if (lstat(utf8.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        target = utf8;
+        folder = ".";
+        return true;
+    }
+    char* resolved = realpath(utf8.c_str(), nullptr);
+    if (resolved == nullptr) return false;
+    target = resolved;
+    free(resolved);
+    folder = target.substr(0, target.rfind('/'));
+    if (folder.empty()) folder = "/";
+    return true;
+}
+
+// Writes a new file through `fill` into a temporary file beside the target
+// and renames it over the target once it is safely on disk. A plain write's
+// promises hold: a file the user may not write is refused, and the replaced
+// file's permission bits are kept.
 template <typename Fill>
 bool ReplaceAtomically(const std::string& utf8, Fill fill) {
-    // Hidden, short whatever the target's length, and never listed as a game.
+    std::string target, folder;
+    if (!ResolveTarget(utf8, target, folder)) return false;
+    struct stat old;
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    if (replacing) {
+        if (!S_ISREG(old.st_mode)) return false;
+        if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+
     // A name left by a crashed run with the same process id is skipped.
     static std::atomic<unsigned> counter{0};
     std::string temp;
     int tempFd = -1;
     for (int attempt = 0; attempt < 100 && tempFd < 0; ++attempt) {
-        temp = ".kelvaro-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)) +
-               ".tmp";
+        temp = folder + "/" + TemporaryName(counter.fetch_add(1));
         tempFd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (tempFd < 0 && errno != EEXIST) return false;
     }
     Fd fd(tempFd);
     if (fd.Get() < 0) return false;
-    bool ok = fill(fd.Get()) && fsync(fd.Get()) == 0;
+    bool ok = (!replacing || fchmod(fd.Get(), old.st_mode & 0777) == 0) && fill(fd.Get()) &&
+              fsync(fd.Get()) == 0;
     ok = fd.Close() && ok;
-    if (!ok || rename(temp.c_str(), utf8.c_str()) != 0) {
+    if (!ok || rename(temp.c_str(), target.c_str()) != 0) {
         unlink(temp.c_str());
         return false;
     }
     // The rename itself reaches the disk with the folder.
-    Fd folder(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() >= 0) fsync(folder.Get());
+    Fd folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.Get() >= 0) fsync(folderFd.Get());
     return true;
 }
 
@@ -134,6 +191,10 @@ bool PosixFiles::ReadFile(const std::string& name, size_t maxBytes, std::string&
     Fd fd(OpenRegularFile(utf8));
     if (fd.Get() < 0) return false;
     contents.clear();
+    // One allocation for the whole file, which may be megabytes.
+    struct stat st;
+    if (fstat(fd.Get(), &st) == 0 && st.st_size > 0)
+        contents.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
     char buffer[8192];
     while (contents.size() < maxBytes) {
         ssize_t n = ReadSome(fd.Get(), buffer, std::min(sizeof buffer, maxBytes - contents.size()));
@@ -170,6 +231,20 @@ bool PosixFiles::CopyFile(const std::string& from, const std::string& to) const 
 bool PosixFiles::DeleteFile(const std::string& name) const {
     std::string utf8;
     return DiskName(name, utf8) && unlink(utf8.c_str()) == 0;
+}
+
+void PosixFiles::RemoveStaleTemporaryFiles() const {
+    DIR* dir = opendir(".");
+    if (!dir) return;
+    while (dirent* entry = readdir(dir)) {
+        struct stat st;
+        if (!IsTemporaryName(entry->d_name) || lstat(entry->d_name, &st) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
+        // One that cannot be removed stays: hidden, never listed, harmless.
+        unlink(entry->d_name);
+    }
+    closedir(dir);
 }
 
 bool PosixFiles::FileExists(const std::string& name) const {

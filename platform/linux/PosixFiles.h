@@ -21,10 +21,15 @@ public:
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) const;
     // Both replace the target atomically: a temporary file in the same folder,
     // synced to disk, then renamed over it. On failure the target is untouched
-    // and the temporary file removed.
+    // and the temporary file removed. A target the user may not write, or that
+    // is no regular file, is refused; the replaced file's permission bits are
+    // kept; a symbolic link is saved through, in its target's folder.
     bool WriteFile(const std::string& name, const std::string& contents) const;
     bool CopyFile(const std::string& from, const std::string& to) const;
     bool DeleteFile(const std::string& name) const;
+    // Removes the temporary files that a crashed run left in the folder. Only
+    // for the one instance that holds the folder: another one's would be live.
+    void RemoveStaleTemporaryFiles() const;
     // True for anything of that name but a folder.
     bool FileExists(const std::string& name) const;
 };

@@ -104,9 +104,13 @@ std::vector<std::string> FakePlatform::ListFiles(std::string_view extension) {
 }
 
 bool FakePlatform::ReadFile(const std::string& name, size_t maxBytes, std::string& contents) {
+    if (unreadable.contains(name)) return false;
     std::FILE* f = std::fopen(name.c_str(), "rb");
     if (!f) return false;
     contents.clear();
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && st.st_size > 0)
+        contents.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
     char buffer[4096];
     while (contents.size() < maxBytes) {
         size_t want = std::min(sizeof buffer, maxBytes - contents.size());

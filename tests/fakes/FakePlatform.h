@@ -5,6 +5,7 @@
 // are real files in the current directory (names used as bytes), so tests run
 // in a temporary folder (TempDir).
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,8 @@ public:
 
     std::string foregroundTitle;
 
-    bool failWrites = false;  // WriteFile and CopyFile fail
+    bool failWrites = false;           // WriteFile and CopyFile fail
+    std::set<std::string> unreadable;  // ReadFile and CopyFile fail for these names
 
     // --- Record ---
     std::vector<std::vector<KeyEvent>> batches;  // one entry per SendKeyEvents call

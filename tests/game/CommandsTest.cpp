@@ -102,6 +102,55 @@ TEST_F(CommandsTest, SelectingByHandSavesTheGameBeingLeft) {
     EXPECT_EQ(SavedComment("alpha"), "edited\r\n");
 }
 
+TEST_F(CommandsTest, SelectingAGameThatCannotBeReadKeepsTheGameBefore) {
+    MakeGames({"alpha", "beta"}, "alpha");
+    fake.unreadable.insert("beta.gmp");
+    windows.messages.clear();
+    model.FileList.Selected = 1;
+    model.OnGameListClicked(true);
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" のゲームファイルを読み込めませんでした"));
+    EXPECT_EQ(model.FileList.Selected, 0);
+    EXPECT_EQ(model.CurrentGameName, "alpha");
+    model.OnClose();
+    fake.unreadable.clear();
+    EXPECT_EQ(SavedComment("beta"), "beta\r\n");
+    EXPECT_EQ(SavedComment("alpha"), "alpha\r\n");
+    EXPECT_EQ(ReadWholeFile("config.dat"), "alpha");
+}
+
+TEST_F(CommandsTest, AStartWhoseGameCannotBeReadWritesNothingOverIt) {
+    WriteWholeFile("bad.gmp", "not read");
+    WriteWholeFile("config.dat", "bad");
+    fake.unreadable.insert("bad.gmp");
+    bool done = false;
+    model.StartupIdle(done);
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(model.FileList.Items, Items{"bad"});
+    model.OnClose();
+    EXPECT_EQ(ReadWholeFile("bad.gmp"), "not read");
+    EXPECT_FALSE(Exists(".gmp"));
+    // Selected still, so the next start tries it again.
+    EXPECT_EQ(ReadWholeFile("config.dat"), "bad");
+}
+
+TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
+    MakeGames({"alpha"}, "alpha");
+    NameDialogTypes("copy");
+    windows.messages.clear();
+    fake.failWrites = true;
+    model.OnCopyGameClicked();
+    model.OnClose();
+    std::vector<std::string> shown;
+    for (const auto& message : windows.messages) {
+        EXPECT_EQ(message.caption, Cp932("エラー"));
+        shown.push_back(message.text);
+    }
+    EXPECT_EQ(shown, (Items{"copy" + Cp932(" に複製できませんでした"),
+                            "alpha" + Cp932(" を保存できませんでした"),
+                            "alpha" + Cp932(" を config.dat に書き込めませんでした")}));
+}
+
 TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     windows.settingsScript = [this] {
@@ -151,10 +200,12 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
     };
     model.OnEditGameClicked(true);
 
-    ASSERT_EQ(windows.messages.size(), 1u);
-    EXPECT_EQ(windows.messages[0].owner, WindowId::Main);
-    EXPECT_EQ(windows.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
-    EXPECT_EQ(windows.messages[0].caption, Cp932("エラー"));
+    // The new game's save is told, then the naming.
+    ASSERT_EQ(windows.messages.size(), 2u);
+    EXPECT_EQ(windows.messages[0].text, "new" + Cp932(" を保存できませんでした"));
+    EXPECT_EQ(windows.messages[1].owner, WindowId::Main);
+    EXPECT_EQ(windows.messages[1].text, Cp932("ファイル名の変更に失敗しました"));
+    EXPECT_EQ(windows.messages[1].caption, Cp932("エラー"));
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_FALSE(Exists("new.gmp"));
     EXPECT_EQ(model.CurrentGameName, "alpha");
@@ -290,9 +341,9 @@ TEST_F(CommandsTest, TheNameDialogStaysOpenOnARefusedName) {
         const char* caption;
     };
     const Case cases[] = {
-        {"beta", MessageAnswer::Cancel, "上書き確認"},
-        {"a/b", MessageAnswer::Ok, "エラー"},
-        {"..", MessageAnswer::Ok, "エラー"},
+        {"beta", MessageAnswer::Cancel, "上書き確認"}, {"a/b", MessageAnswer::Ok, "エラー"},
+        {"..", MessageAnswer::Ok, "エラー"},           {"aux", MessageAnswer::Ok, "エラー"},
+        {"beta ", MessageAnswer::Ok, "エラー"},
     };
     for (const Case& c : cases) {
         windows.messages.clear();

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/PadEngine.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/ModelProgram.h"
+#include "game/GameFileFormat.h"
 #include "game/GameNames.h"
 #include "game/KeyNames.h"
 #include "game/LastGameFile.h"
@@ -336,6 +338,7 @@ TEST_F(GameFile, AFileCutShortAnywhereLoadsWhatItHolds) {
 }
 
 TEST_F(GameFile, AFailedSaveLeavesTheOldFileWhole) {
+    main.ApplyGameSettings();
     record.Comment = "first";
     main.SaveGame("g");
     const std::string before = ReadWholeFile("g.gmp");
@@ -358,7 +361,7 @@ TEST_F(GameFile, NamesThatAreNoFileNamesHereAreNeitherWrittenNorRead) {
     EXPECT_EQ(ReadWholeFile("../outside.gmp"), WorkedExample().Bytes());
 
     main.LoadGame("../outside");
-    EXPECT_EQ(main.CurrentGameName, "../outside");
+    EXPECT_EQ(main.CurrentGameName, "");
     EXPECT_EQ(record.Title, "");
     EXPECT_EQ(main.PlayerCount, 0);  // nothing was loaded
     ASSERT_EQ(chdir(".."), 0);
@@ -374,15 +377,57 @@ TEST_F(GameFile, TheEmptyNameIsTheTemporaryFileOfANewGame) {
     EXPECT_EQ(main.PlayerCount, 3);
 }
 
-TEST_F(GameFile, LoadingAMissingFileOnlyRenamesTheCurrentGame) {
-    record.Comment = "kept";
+// Each game's file holds its name as its comment.
+TEST_F(GameFile, AGameThatCannotBeReadIsToldAndNeverSavedOver) {
+    const std::string tooLarge(kMaxGameFileBytes + 1, '\n');
+    struct Case {
+        const char* what;
+        std::function<void()> makeFile;  // of the game "bad"
+        std::string message;
+    } cases[] = {
+        {"missing", [] {}, "bad" + Cp932(" のゲームファイルを読み込めませんでした")},
+        {"unreadable",
+         [this] {
+             WriteWholeFile("bad.gmp", "bad");
+             platform.unreadable.insert("bad.gmp");
+         },
+         "bad" + Cp932(" のゲームファイルを読み込めませんでした")},
+        {"longer than the reader takes", [&] { WriteWholeFile("bad.gmp", tooLarge); },
+         "bad" + Cp932(" のゲームファイルは大きすぎるため読み込めませんでした（16 MiB まで）")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("bad.gmp");
+        platform.unreadable.clear();
+        c.makeFile();
+        const std::string badBefore = ReadWholeFile("bad.gmp");
+        record.Comment = "good";
+        main.ApplyGameSettings();
+        main.SaveGame("good");
+        main.LoadGame("good");
+        program.windows.messages.clear();
+
+        main.LoadGame("bad");
+        ASSERT_EQ(program.windows.messages.size(), 1u);
+        EXPECT_EQ(program.windows.messages[0].text, c.message);
+        EXPECT_EQ(program.windows.messages[0].caption, Cp932("エラー"));
+        EXPECT_EQ(program.windows.messages[0].owner, WindowId::Main);
+        // The game before stays, under its own name.
+        EXPECT_EQ(main.CurrentGameName, "good");
+        EXPECT_EQ(main.CurrentGameFile, "good.gmp");
+        EXPECT_EQ(record.Comment, "good\r\n");
+        main.SaveGame(main.CurrentGameName);
+        EXPECT_EQ(ReadWholeFile("bad.gmp"), badBefore);
+    }
+}
+
+TEST_F(GameFile, AFailedSaveIsToldNamingTheGame) {
     main.ApplyGameSettings();
-    main.LoadGame("gone");
-    EXPECT_EQ(main.CurrentGameName, "gone");
-    EXPECT_EQ(main.CurrentGameFile, "gone.gmp");
-    EXPECT_EQ(record.Title, "");
-    EXPECT_EQ(record.Comment, "kept");
-    EXPECT_EQ(main.PlayerCount, 2);
+    platform.failWrites = true;
+    main.SaveGame("g");
+    ASSERT_EQ(program.windows.messages.size(), 1u);
+    EXPECT_EQ(program.windows.messages[0].text, "g" + Cp932(" を保存できませんでした"));
+    EXPECT_EQ(program.windows.messages[0].caption, Cp932("エラー"));
 }
 
 TEST(GameNames, AreFileNamesInTheCurrentFolder) {

@@ -68,6 +68,46 @@ TEST(TextReader, ReadLinePartSplitsLongLinesWithoutAnExtraEmptyLine) {
               (Lines_{std::string(255, 'a'), std::string(255, 'a')}));
 }
 
+TEST(TextReader, ReadLinePartNeverSplitsADoubleByteCharacter) {
+    const std::string a = "\x82\xA0";       // あ
+    const std::string equals = "\x81\x81";  // ＝, whose second byte is a lead byte too
+    const std::string ka = "\xB6";          // ｶ, half-width: one byte
+    auto repeat = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string line;
+        Lines_ pieces;
+    } cases[] = {
+        {"a character across the limit moves to the next piece",
+         std::string(254, 'x') + a + "yz",
+         {std::string(254, 'x'), a + "yz"}},
+        {"double-byte characters only", repeat(a, 200), {repeat(a, 127), repeat(a, 73)}},
+        {"trail bytes that look like lead bytes",
+         "x" + repeat(equals, 200),
+         {"x" + repeat(equals, 127), repeat(equals, 73)}},
+        {"CR bytes are dropped, not counted",
+         std::string(254, 'x') + "\r\x82\r\xA0\ryz\r",
+         {std::string(254, 'x'), a + "yz"}},
+        {"half-width katakana are single bytes",
+         repeat(ka, 300),
+         {repeat(ka, 255), repeat(ka, 45)}},
+        // A file that the Windows program wrote with a character split over
+        // two lines reads back as it stands.
+        {"a line that fits is taken whole",
+         std::string(254, 'x') + "\x82\n\xA0z",
+         {std::string(254, 'x') + "\x82", "\xA0z"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LineParts(c.line, 255), c.pieces) << c.what;
+    }
+    // A limit below one character still moves on.
+    EXPECT_EQ(LineParts(a + "b", 1), (Lines_{"\x82", "\xA0", "b"}));
+}
+
 TEST(TextReader, ReadLineWithEndKeepsTheLineFeedWhenItFits) {
     struct Case {
         std::string bytes;
@@ -107,14 +147,16 @@ TEST(TextReader, ReadsNumbersWithoutOverflow) {
         {"-99999999999999999999999999999", LLONG_MIN},
     };
     for (const auto& c : cases) {
-        TextReader reader(c.line + "\n");
+        const std::string bytes = c.line + "\n";
+        TextReader reader(bytes);
         EXPECT_EQ(reader.ReadNumber(1023), c.value) << '"' << c.line << '"';
         EXPECT_TRUE(reader.AtEnd());
     }
-    TextReader empty("");
+    TextReader empty(std::string_view{});
     EXPECT_EQ(empty.ReadNumber(1023), 0);
     // The rest of an over-long number line is not the next number.
-    TextReader longLine(std::string(2000, '1') + "\n5\n");
+    const std::string longNumber = std::string(2000, '1') + "\n5\n";
+    TextReader longLine(longNumber);
     EXPECT_EQ(longLine.ReadNumber(1023), LLONG_MAX);
     EXPECT_EQ(longLine.ReadNumber(1023), 5);
 }

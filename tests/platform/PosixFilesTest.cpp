@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "fakes/FakePlatform.h"
+#include "platform/Unprivileged.h"
 #include "platform/linux/PosixFiles.h"
 #include "text/Cp932.h"
 
 namespace kelvaro::linux_backend {
 namespace {
 
+using kelvaro::testing::HandFolderToUnprivileged;
 using kelvaro::testing::ReadWholeFile;
+using kelvaro::testing::RunUnprivileged;
 using kelvaro::testing::TempDir;
 using kelvaro::testing::WriteWholeFile;
 
@@ -158,6 +161,103 @@ TEST_F(PosixFilesTest, CopyOverwritesAtomically) {
     EXPECT_FALSE(files.CopyFile("missing.gmp", "b.gmp"));
     EXPECT_EQ(ReadWholeFile("b.gmp"), big);
     EXPECT_EQ(DiskNames(), (std::vector<std::string>{"a.gmp", "b.gmp", "big.gmp", "コピー.gmp"}));
+}
+
+mode_t PermissionBits(const char* name) {
+    struct stat st;
+    return stat(name, &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST_F(PosixFilesTest, SavingKeepsTheReplacedFilesPermissionBits) {
+    for (mode_t mode : {0600, 0640, 0644, 0664}) {
+        WriteWholeFile("game.gmp", "old");
+        ASSERT_EQ(chmod("game.gmp", mode), 0);
+        ASSERT_TRUE(files.WriteFile("game.gmp", "new"));
+        EXPECT_EQ(PermissionBits("game.gmp"), mode) << std::oct << mode;
+        WriteWholeFile("source.gmp", "copied");
+        ASSERT_TRUE(files.CopyFile("source.gmp", "game.gmp"));
+        EXPECT_EQ(PermissionBits("game.gmp"), mode) << std::oct << mode;
+        EXPECT_EQ(ReadWholeFile("game.gmp"), "copied");
+    }
+}
+
+// Run as an ordinary user: root may write any file.
+TEST_F(PosixFilesTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    HandFolderToUnprivileged(dir.Path());
+    enum Result { kRefused = 0, kReplaced = 1, kSetUpFailed = 2 };
+    const int result = RunUnprivileged([this] {
+        WriteWholeFile("read-only.gmp", "kept");
+        WriteWholeFile("source.gmp", "copied");
+        if (chmod("read-only.gmp", 0444) != 0) return int{kSetUpFailed};
+        const bool written = files.WriteFile("read-only.gmp", "new");
+        const bool copied = files.CopyFile("source.gmp", "read-only.gmp");
+        if (written || copied || ReadWholeFile("read-only.gmp") != "kept") return int{kReplaced};
+        return PermissionBits("read-only.gmp") == 0444 ? int{kRefused} : int{kReplaced};
+    });
+    EXPECT_EQ(result, kRefused);
+    // Another user's file without write permission for others.
+    WriteWholeFile("theirs.gmp", "kept");
+    ASSERT_EQ(chmod("theirs.gmp", 0644), 0);
+    if (geteuid() == 0) {
+        EXPECT_EQ(RunUnprivileged([this] { return files.WriteFile("theirs.gmp", "new") ? 1 : 0; }),
+                  0);
+        EXPECT_EQ(ReadWholeFile("theirs.gmp"), "kept");
+    }
+    EXPECT_EQ(DiskNames(), (std::vector<std::string>{"read-only.gmp", "source.gmp", "theirs.gmp"}));
+}
+
+TEST_F(PosixFilesTest, ASymbolicLinkIsSavedThroughAndStaysALink) {
+    mkdir("elsewhere", 0755);
+    WriteWholeFile("elsewhere/real.gmp", "old");
+    ASSERT_EQ(chmod("elsewhere/real.gmp", 0600), 0);
+    ASSERT_EQ(symlink("elsewhere/real.gmp", "game.gmp"), 0);
+    ASSERT_EQ(symlink((dir.Path() + "/game.gmp").c_str(), "chain.gmp"), 0);
+
+    ASSERT_TRUE(files.WriteFile("game.gmp", "saved"));
+    EXPECT_EQ(ReadWholeFile("elsewhere/real.gmp"), "saved");
+    ASSERT_TRUE(files.WriteFile("chain.gmp", "through two links"));
+    EXPECT_EQ(ReadWholeFile("elsewhere/real.gmp"), "through two links");
+    WriteWholeFile("source.gmp", "copied");
+    ASSERT_TRUE(files.CopyFile("source.gmp", "game.gmp"));
+    EXPECT_EQ(ReadWholeFile("elsewhere/real.gmp"), "copied");
+
+    struct stat st;
+    ASSERT_EQ(lstat("game.gmp", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(lstat("chain.gmp", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(PermissionBits("elsewhere/real.gmp"), 0600u);
+    // No temporary file is left in either folder.
+    EXPECT_EQ(DiskNames(),
+              (std::vector<std::string>{"chain.gmp", "elsewhere", "game.gmp", "source.gmp"}));
+    ASSERT_EQ(chdir("elsewhere"), 0);
+    EXPECT_EQ(DiskNames(), std::vector<std::string>{"real.gmp"});
+    ASSERT_EQ(chdir(".."), 0);
+
+    // A link that leads nowhere is not turned into a file.
+    ASSERT_EQ(symlink("missing/x.gmp", "dangling.gmp"), 0);
+    EXPECT_FALSE(files.WriteFile("dangling.gmp", "new"));
+    ASSERT_EQ(lstat("dangling.gmp", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(PosixFilesTest, StartUpRemovesOnlyTheProgramsOwnTemporaryFiles) {
+    const std::vector<std::string> stale = {".kelvaro-123-4.tmp", ".kelvaro-1-0.tmp"};
+    const std::vector<std::string> kept = {".kelvaro-x-1.tmp", ".kelvaro-1-2.tmp.bak",
+                                           "kelvaro-1-2.tmp",  ".kelvaro-1.tmp",
+                                           ".kelvaro--1.tmp",  "game.gmp"};
+    for (const std::string& name : stale) WriteWholeFile(name, "stale");
+    for (const std::string& name : kept) WriteWholeFile(name, "kept");
+    mkdir(".kelvaro-5-6.tmp", 0755);
+    WriteWholeFile("target", "kept");
+    ASSERT_EQ(symlink("target", ".kelvaro-7-8.tmp"), 0);
+
+    files.RemoveStaleTemporaryFiles();
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {".kelvaro-5-6.tmp", ".kelvaro-7-8.tmp", "target"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(DiskNames(), expected);
+    EXPECT_EQ(ReadWholeFile("target"), "kept");
 }
 
 }  // namespace
