@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine locales zip
 )
 
 missing=()
