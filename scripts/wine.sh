@@ -1,7 +1,7 @@
 # Sourced: runs Windows programs under Wine as on a Japanese Windows.
 #   start_wine  makes a fresh prefix (WINEPREFIX), starts a server that stays
 #               until stop_wine, and exports LANG=ja_JP.UTF-8 (code page 932).
-#   stop_wine   ends that server and deletes the prefix.
+#   stop_wine   ends that server, deletes the prefix and gives LANG back.
 # Uses the X server in $DISPLAY (start it first: scripts/xvfb.sh).
 
 # Wine takes code page 932 from a Japanese locale, which must exist.
@@ -14,6 +14,7 @@ ensure_ja_locale() {
 
 start_wine() {
   ensure_ja_locale
+  KELVARO_SAVED_LOCALE=$(declare -p LANG LC_ALL LC_CTYPE 2>/dev/null || true)
   unset LC_ALL LC_CTYPE
   export LANG=ja_JP.UTF-8
   export WINEARCH=win64 WINEDEBUG=-all
@@ -37,5 +38,7 @@ stop_wine() {
     WINEPREFIX=$KELVARO_WINEPREFIX wineserver -w 2>/dev/null || true
     rm -rf "$KELVARO_WINEPREFIX"
     KELVARO_WINEPREFIX=
+    unset LANG WINEPREFIX
+    eval "${KELVARO_SAVED_LOCALE//declare -/declare -g}"
   fi
 }

@@ -4,10 +4,7 @@
 #include <stdexcept>
 
 #include "text/Cp932.h"
-
-// Code page 932 through the system's own tables, named explicitly: the
-// process code page may be anything. Text that does not convert exactly
-// fails instead of turning into '?' or a look-alike character.
+#include "text/Cp932Wide.h"
 
 namespace kelvaro {
 namespace {
@@ -18,8 +15,8 @@ bool ToWide(UINT codePage, std::string_view in, std::wstring& out) {
     out.clear();
     if (in.empty()) return true;
     if (in.size() > INT_MAX) return false;
-    int inLength = static_cast<int>(in.size());
-    int length =
+    const int inLength = static_cast<int>(in.size());
+    const int length =
         MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in.data(), inLength, nullptr, 0);
     if (length <= 0) return false;
     out.resize(static_cast<size_t>(length));
@@ -31,14 +28,15 @@ bool FromWide(UINT codePage, std::wstring_view in, std::string& out) {
     out.clear();
     if (in.empty()) return true;
     if (in.size() > INT_MAX) return false;
-    int inLength = static_cast<int>(in.size());
-    // UTF-8 refuses lone surrogates with a flag; code page 932 reports a
-    // character it had to replace through usedDefault (and takes no flag).
-    DWORD flags = codePage == CP_UTF8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+    const int inLength = static_cast<int>(in.size());
+    // UTF-8 refuses a lone surrogate through its flag; code page 932 reports a
+    // character it had to replace through usedDefault, and takes no such flag.
+    const bool utf8 = codePage == CP_UTF8;
+    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     BOOL usedDefault = FALSE;
-    BOOL* usedDefaultOut = codePage == CP_UTF8 ? nullptr : &usedDefault;
-    int length = WideCharToMultiByte(codePage, flags, in.data(), inLength, nullptr, 0, nullptr,
-                                     usedDefaultOut);
+    BOOL* usedDefaultOut = utf8 ? nullptr : &usedDefault;
+    const int length = WideCharToMultiByte(codePage, flags, in.data(), inLength, nullptr, 0,
+                                           nullptr, usedDefaultOut);
     if (length <= 0 || usedDefault) return false;
     out.resize(static_cast<size_t>(length));
     return WideCharToMultiByte(codePage, flags, in.data(), inLength, out.data(), length, nullptr,
@@ -46,19 +44,20 @@ bool FromWide(UINT codePage, std::wstring_view in, std::string& out) {
            !usedDefault;
 }
 
-bool Convert(UINT from, UINT to, std::string_view in, std::string& out) {
-    std::wstring wide;
-    return ToWide(from, in, wide) && FromWide(to, wide, out);
-}
-
 }  // namespace
 
+bool Cp932ToWide(std::string_view cp932, std::wstring& out) { return ToWide(kCp932, cp932, out); }
+
+bool WideToCp932(std::wstring_view wide, std::string& out) { return FromWide(kCp932, wide, out); }
+
 bool Utf8ToCp932(std::string_view utf8, std::string& out) {
-    return Convert(CP_UTF8, kCp932, utf8, out);
+    std::wstring wide;
+    return ToWide(CP_UTF8, utf8, wide) && FromWide(kCp932, wide, out);
 }
 
 bool Cp932ToUtf8(std::string_view cp932, std::string& out) {
-    return Convert(kCp932, CP_UTF8, cp932, out);
+    std::wstring wide;
+    return ToWide(kCp932, cp932, wide) && FromWide(CP_UTF8, wide, out);
 }
 
 std::string Cp932(std::string_view utf8) {

@@ -1,8 +1,8 @@
-#include "platform/linux/Cp932Prefix.h"
+#include "text/Cp932Prefix.h"
 
 #include <cstring>
 
-namespace kelvaro::linux_backend {
+namespace kelvaro {
 namespace {
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
@@ -27,4 +27,4 @@ size_t CopyCp932Prefix(std::string_view cp932, char* buffer, size_t size) {
     return length;
 }
 
-}  // namespace kelvaro::linux_backend
+}  // namespace kelvaro
