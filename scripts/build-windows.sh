@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows program kelvaro.exe with mingw-w64 in build-windows/ and
 # packs it with its read-me into build-windows/kelvaro-windows-x64.zip.
-# Installs what is missing first. With --tests, builds the Windows tests too.
+# Installs what is missing first. With --tests it builds everything, tests
+# included, for the test command, and packs nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -16,9 +17,9 @@ cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 
 if [ "${1:-}" = "--tests" ]; then
   cmake --build "$dir" -j "$(nproc)"
-else
-  cmake --build "$dir" -j "$(nproc)" --target kelvaro
+  exit 0
 fi
+cmake --build "$dir" -j "$(nproc)" --target kelvaro
 
 # The zip: the program without its debugging data, and the read-me with
 # Windows line ends (zip -l); the read-me is UTF-8 with a byte-order mark.
