@@ -4,6 +4,10 @@
 // CopyFile and DeleteFile macros for their A/W forms, which would rename the
 // seam's methods of the same names. Call the W functions by their full names.
 
+// Without NOMINMAX, windows.h defines min and max as macros, breaking std::min.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #undef CopyFile
