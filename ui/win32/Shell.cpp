@@ -1,0 +1,99 @@
+#include "ui/win32/Shell.h"
+
+namespace kelvaro::ui::win32 {
+
+namespace {
+
+// The spinners are common controls; the rest are registered with them.
+bool InitCommonControlsOnce() {
+    INITCOMMONCONTROLSEX controls = {};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS;
+    return InitCommonControlsEx(&controls) != FALSE;
+}
+
+}  // namespace
+
+Shell::Shell(Platform& platform)
+    : commonControls_(InitCommonControlsOnce()),
+      desktop_(loop_),
+      keyNames_(platform),
+      pads_(platform, keyNames_),
+      settings_(platform, desktop_, keyNames_),
+      nameModel_(desktop_, settings_),
+      model_(platform, desktop_, pads_, settings_, nameModel_),
+      mainWindow_(model_, desktop_, fonts_, {[this] { RequestClose(); }, [this] { EndSession(); }}),
+      settingsDialog_(settings_, desktop_, fonts_, mainWindow_.Handle()),
+      nameDialog_(nameModel_, desktop_, fonts_, mainWindow_.Handle()) {
+    desktop_.SetWindows(mainWindow_.Handle(), &settingsDialog_, &nameDialog_);
+    loop_.SetDialogs(mainWindow_.Handle(), settingsDialog_.Handle(), nameDialog_.Handle());
+    loop_.SetTurn([this](bool& done) { Turn(done); });
+    loop_.SetOnQuit([this] { RequestClose(); });
+}
+
+Shell::~Shell() { desktop_.SetWindows(nullptr, nullptr, nullptr); }
+
+void Shell::Start() {
+    ShowWindow(mainWindow_.Handle(), SW_SHOW);
+    SetForegroundWindow(mainWindow_.Handle());
+    SetFocus(mainWindow_.Grid().Handle());
+}
+
+void Shell::Run(const std::function<bool()>& until) {
+    // Waits of one millisecond, not the default tick of 15.6 ms.
+    timeBeginPeriod(1);
+    loop_.Run([this, &until] {
+        CloseWhenUnwound();
+        return closed_ || (until && until());
+    });
+    timeEndPeriod(1);
+}
+
+void Shell::Turn(bool& done) {
+    if (closed_ || desktop_.BoxesOpen() > 0) {
+        done = true;
+        return;
+    }
+    desktop_.Run([&] {
+        if (startupDone_) {
+            model_.PollIdle(done);
+        } else {
+            // Counted as run even if it throws: loading the game list again on
+            // every turn would only repeat the same error box.
+            startupDone_ = true;
+            model_.StartupIdle(done);
+        }
+    });
+    mainWindow_.Refresh();
+    settingsDialog_.Refresh();
+}
+
+void Shell::RequestClose() {
+    closeRequested_ = true;
+    desktop_.EndModals();
+}
+
+void Shell::CloseWhenUnwound() {
+    // Closing saves, so it waits until the first idle turn has loaded a game
+    // and until every dialog's and box's own loop has returned.
+    if (!closeRequested_ || closed_ || !startupDone_) return;
+    if (loop_.Depth() > 1 || desktop_.DialogsOpen() > 0 || desktop_.BoxesOpen() > 0) return;
+    FormCloseOnce();
+    closed_ = true;
+    ShowWindow(mainWindow_.Handle(), SW_HIDE);
+}
+
+void Shell::EndSession() {
+    RequestClose();
+    if (!startupDone_) return;
+    FormCloseOnce();
+    closed_ = true;
+}
+
+void Shell::FormCloseOnce() {
+    if (formClosed_) return;
+    formClosed_ = true;
+    desktop_.Run([this] { model_.FormClose(); });
+}
+
+}  // namespace kelvaro::ui::win32
