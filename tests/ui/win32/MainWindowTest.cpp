@@ -67,7 +67,9 @@ TEST_F(MainWindowTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindowsLayo
         EXPECT_EQ(bounds.top, control.bounds.top) << control.id;
         EXPECT_EQ(bounds.right, control.bounds.right) << control.id;
         EXPECT_EQ(bounds.bottom, control.bounds.bottom) << control.id;
-        if (*control.text != '\0') EXPECT_EQ(WindowTextOf(handle), Wide(control.text));
+        if (*control.text != '\0') {
+            EXPECT_EQ(WindowTextOf(handle), Wide(control.text));
+        }
     }
     EXPECT_EQ(SendMessageW(main.Control(kMainShiftPad), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(WindowTextOf(main.Control(kMainLabel1)), Wide("コメント"));

@@ -18,37 +18,42 @@ protected:
 TEST_F(ShellTest, IdleTurnsGoOnInsideADialogAndStopWhileABoxIsOpen) {
     // Every turn polls the pads while the dialog, not the main window, is active.
     Probe polls([&] { return static_cast<LRESULT>(platform.pollsBegun); });
-    LRESULT inDialog[2] = {};
-    LRESULT inBox[2] = {};
-    LRESULT afterBox = 0;
+    // True when the count grows by `turns` within a bounded wait.
+    auto grows = [&polls](LRESULT turns) {
+        const LRESULT start = polls.Read();
+        const ULONGLONG deadline = GetTickCount64() + 2000;
+        while (polls.Read() < start + turns && GetTickCount64() < deadline) Sleep(10);
+        return polls.Read() >= start + turns;
+    };
+    bool turnsInDialog = false;
     bool boxSeen = false;
-    WhenReady act([&] { return SettingsOpen(); },
-                  [&] {
-                      const HWND dialog = shell->Settings().Handle();
-                      inDialog[0] = polls.Read();
-                      Sleep(100);
-                      inDialog[1] = polls.Read();
-                      // OK without a name opens a box owned by the dialog.
-                      SendMessageW(shell->Settings().Control(kSettingsTitle), WM_SETTEXT, 0,
-                                   reinterpret_cast<LPARAM>(L""));
-                      Click(dialog, kSettingsOk);
-                      const HWND box = WaitForBox(GetWindowThreadProcessId(dialog, nullptr));
-                      boxSeen = box != nullptr && GetWindow(box, GW_OWNER) == dialog;
-                      inBox[0] = polls.Read();
-                      Sleep(100);
-                      inBox[1] = polls.Read();
-                      PostMessageW(box, WM_COMMAND, IDOK, 0);
-                      Sleep(100);
-                      afterBox = polls.Read();
-                      Click(dialog, kSettingsCansel);
-                  });
+    LRESULT inBox[2] = {};
+    bool turnsAfterBox = false;
+    WhenReady act(
+        [&] { return SettingsOpen() && GetForegroundWindow() == shell->Settings().Handle(); },
+        [&] {
+            const HWND dialog = shell->Settings().Handle();
+            turnsInDialog = grows(10);
+            // OK without a name opens a box owned by the dialog.
+            SendMessageW(shell->Settings().Control(kSettingsTitle), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>(L""));
+            Click(dialog, kSettingsOk);
+            const HWND box = WaitForBox(GetWindowThreadProcessId(dialog, nullptr));
+            boxSeen = box != nullptr && GetWindow(box, GW_OWNER) == dialog;
+            inBox[0] = polls.Read();
+            Sleep(200);
+            inBox[1] = polls.Read();
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            turnsAfterBox = grows(10);
+            Click(dialog, kSettingsCansel);
+        });
     Click(shell->Main().Handle(), kMainSetGame);
     ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
 
-    EXPECT_GT(inDialog[1], inDialog[0] + 10);
+    EXPECT_TRUE(turnsInDialog);
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(inBox[1], inBox[0]);
-    EXPECT_GT(afterBox, inBox[1]);
+    EXPECT_TRUE(turnsAfterBox);
 }
 
 TEST_F(ShellTest, DeleteAsksInABoxOfTheMainWindowWithoutIconAndCancelKeepsTheGame) {

@@ -97,7 +97,8 @@ BoxAnswer::BoxAnswer(DWORD uiThread, int answer)
           seen_.text = ui::win32::WindowTextOf(GetDlgItem(box, kMessageBoxTextId));
           seen_.caption = ui::win32::WindowTextOf(box);
           const HWND icon = GetDlgItem(box, kMessageBoxIconId);
-          seen_.iconShown = icon != nullptr && IsWindowVisible(icon);
+          seen_.iconShown = icon != nullptr && IsWindowVisible(icon) &&
+                            SendMessageW(icon, STM_GETICON, 0, 0) != 0;
           answered_ = true;
           PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
                        reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));

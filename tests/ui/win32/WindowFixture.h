@@ -15,6 +15,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "ui/win32/Shell.h"
+#include "ui/win32/WideText.h"
 
 namespace kelvaro::testing {
 
