@@ -42,8 +42,15 @@ HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width,
     if (dialog == nullptr) return nullptr;
     RECT frame = {0, 0, width, height};
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
-    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int frameWidth = frame.right - frame.left;
+    const int frameHeight = frame.bottom - frame.top;
+    // Centred once it has its size: the template's empty size would put its
+    // top-left corner in the middle of the screen.
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - frameWidth) / 2,
+                 work.top + (work.bottom - work.top - frameHeight) / 2, frameWidth, frameHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     return dialog;
 }
 

@@ -12,8 +12,8 @@
 namespace kelvaro::ui::win32 {
 
 // A hidden modeless dialog with no controls, whose client area is exactly
-// `width` x `height` pixels; `procedure` gets `owner` data as the
-// WM_INITDIALOG parameter.
+// `width` x `height` pixels, centred on the desktop; `procedure` gets `data`
+// as the WM_INITDIALOG parameter.
 HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width, int height,
                         DLGPROC procedure, LPARAM data);
 

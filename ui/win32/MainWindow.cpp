@@ -18,7 +18,7 @@ constexpr int kListItemHeight = 12;
 // Column 0 holds the button names: twice the default column width.
 constexpr int kNameColumnWidth = 2 * TextGrid::kDefaultColumnWidth;
 
-constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_CENTER;
+constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 }  // namespace
 

@@ -9,21 +9,10 @@ namespace kelvaro::ui::win32 {
 
 namespace {
 
+// Centred on the desktop, as the dialog is made.
 constexpr int kClientWidth = 328;
 constexpr int kClientHeight = 48;
 constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
-void CentreOnDesktop(HWND window) {
-    RECT frame;
-    GetWindowRect(window, &frame);
-    RECT work;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 }  // namespace
 
@@ -55,7 +44,6 @@ NameDialog::~NameDialog() {
 void NameDialog::Open() {
     Begin();
     edit1Text_.Show(edit1_, model_.Edit1);
-    CentreOnDesktop(window_);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     SetFocus(edit1_);

@@ -17,7 +17,7 @@ constexpr int kDropDownHeight = 120;
 // A count label whose right edge stays put as its number grows.
 constexpr int kCountLabelWidth = 24;
 
-constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
+constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 HWND UpDown(HWND parent, RECT bounds, int id, int minimum, int maximum) {
     const HWND spinner = CreateWindowExW(

@@ -11,8 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "WindowPicture.h"
-
 namespace {
 
 constexpr DWORD kWaitMs = 20000;
@@ -165,14 +163,6 @@ TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
         WaitUntil([&] { return GridCell(program.hProcess, grid, 2, 1) == L"1P"; });
     SendKey(VK_F2, false);
     EXPECT_TRUE(switched);
-
-    // scripts/windows-picture.sh asks for a picture of the window as it is now.
-    wchar_t picture[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"KELVARO_WINDOWS_PICTURE", picture, MAX_PATH) > 0) {
-        SetForegroundWindow(search.found);
-        Sleep(500);
-        EXPECT_TRUE(SaveWindowPicture(search.found, L"Z:" + std::wstring(picture)));
-    }
 
     PostMessageW(search.found, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(program.hProcess, kWaitMs), WAIT_OBJECT_0);

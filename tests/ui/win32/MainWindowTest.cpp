@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "WindowPicture.h"
 
 namespace kelvaro::testing {
 
@@ -82,6 +83,13 @@ TEST_F(MainWindowTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindowsLayo
         EXPECT_EQ(GetNextDlgTabItem(window, main.Control(order[i]), FALSE),
                   main.Control(order[i + 1]))
             << "after " << order[i];
+    }
+
+    // scripts/windows-picture.sh asks for the picture of the window in docs/.
+    wchar_t picture[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"KELVARO_WINDOWS_PICTURE", picture, MAX_PATH) > 0) {
+        RunFor(500);
+        EXPECT_TRUE(SaveWindowPicture(window, L"Z:" + std::wstring(picture)));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// A PNG of a window as the screen shows it, for the pictures in docs/.
+// A PNG of a window of this process as it is drawn, for the pictures in docs/.
 
 #include <windows.h>
 
