@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "text/Cp932Wide.h"
+
 namespace kelvaro::ui::win32 {
 
 namespace {
@@ -19,20 +21,8 @@ std::wstring WideFromCp932(std::string_view bytes) {
 }
 
 bool Cp932FromWide(std::wstring_view text, std::string& bytes) {
-    if (text.empty()) {
-        bytes.clear();
-        return true;
-    }
-    if (text.size() > INT_MAX / 2) return false;
-    const int size = static_cast<int>(text.size());
-    BOOL usedDefault = FALSE;
-    const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size,
-                                           nullptr, 0, nullptr, &usedDefault);
-    if (length <= 0 || usedDefault) return false;
-    std::string converted(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size, converted.data(),
-                        length, nullptr, &usedDefault);
-    if (usedDefault) return false;
+    std::string converted;
+    if (!WideToCp932(text, converted)) return false;
     bytes = std::move(converted);
     return true;
 }

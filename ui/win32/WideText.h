@@ -13,8 +13,7 @@ namespace kelvaro::ui::win32 {
 
 // Bytes CP932 does not define show as the system's replacement character.
 std::wstring WideFromCp932(std::string_view bytes);
-// False, `bytes` untouched, when CP932 cannot hold every character exactly
-// (no best-fit: "∑" must not turn into "S").
+// False, `bytes` untouched, when CP932 cannot hold every character exactly.
 bool Cp932FromWide(std::wstring_view text, std::string& bytes);
 
 // The text of a window (a control's text), as UTF-16.

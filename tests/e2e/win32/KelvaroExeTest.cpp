@@ -3,18 +3,15 @@
 // does; a switch key sent with SendInput shows in the status row; WM_CLOSE
 // ends it the normal way and the files say so.
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
-#include <windows.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "ui/win32/MainWindow.h"
 
 namespace {
 
 constexpr DWORD kWaitMs = 20000;
-constexpr int kMainGridId = 101;  // the assignment grid's control id
 
 std::wstring Wide(const char* utf8) {
     const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
@@ -152,7 +149,7 @@ TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
         EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
     }));
-    const HWND grid = GetDlgItem(search.found, kMainGridId);
+    const HWND grid = GetDlgItem(search.found, kelvaro::ui::win32::kMainGrid);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(GridCell(program.hProcess, grid, 1, 0), Wide("タイプ 1"));
     EXPECT_EQ(GridCell(program.hProcess, grid, 2, 1), L"");
