@@ -2,12 +2,6 @@
 
 namespace kelvaro::ui::win32 {
 
-namespace {
-// Turns follow each other this often while pads are polled; a shorter wait
-// would only burn the processor, as polling back to back did.
-constexpr DWORD kTurnIntervalMs = 1;
-}  // namespace
-
 void MessageLoop::SetDialogs(HWND main, HWND settings, HWND name) {
     dialogs_[0] = main;
     dialogs_[1] = settings;
@@ -36,9 +30,9 @@ void MessageLoop::Run(const std::function<bool()>& finished) {
             continue;
         }
         bool done = false;
-        if (turn_) turn_(done);
+        const DWORD pause = turn_ ? turn_(done) : INFINITE;
         if (finished()) break;
-        MsgWaitForMultipleObjectsEx(0, nullptr, done ? INFINITE : kTurnIntervalMs, QS_ALLINPUT,
+        MsgWaitForMultipleObjectsEx(0, nullptr, done ? INFINITE : pause, QS_ALLINPUT,
                                     MWMO_INPUTAVAILABLE);
     }
     --depth_;

@@ -2,10 +2,11 @@
 
 // The program's message loop on Win32, nested once for each modal dialog.
 // Window messages come first; when none waits, one idle turn runs. A turn
-// that leaves done false is followed by the next after at most a millisecond,
-// or at once when a message arrives: the loop waits in
-// MsgWaitForMultipleObjectsEx, never spins. A turn that sets done waits for
-// the next message. WM_QUIT, whoever posts it, asks for `onQuit`.
+// that leaves done false is followed by the next when a message arrives, or
+// after the pause the turn asks for (a millisecond while pads are read): the
+// loop waits in MsgWaitForMultipleObjectsEx, never spins. A turn that sets
+// done waits for the next message. WM_QUIT, whoever posts it, asks for
+// `onQuit`.
 
 #include <functional>
 
@@ -15,7 +16,8 @@ namespace kelvaro::ui::win32 {
 
 class MessageLoop {
 public:
-    using Turn = std::function<void(bool& done)>;
+    // Gives the longest pause, in milliseconds, before the next turn.
+    using Turn = std::function<DWORD(bool& done)>;
 
     void SetTurn(Turn turn) { turn_ = std::move(turn); }
     void SetOnQuit(std::function<void()> onQuit) { onQuit_ = std::move(onQuit); }

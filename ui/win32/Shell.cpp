@@ -5,6 +5,13 @@ namespace kelvaro::ui::win32 {
 namespace {
 
 // The spinners are common controls; the rest are registered with them.
+// Turns follow each other this often while pads are read: WinMM has no
+// wake-up. Without pads to read, what a turn looks at (key state, the window
+// in front and its title) is looked at this often, or at once after any
+// message; a held switch key lasts far longer.
+constexpr DWORD kPadTurnMs = 1;
+constexpr DWORD kQuietTurnMs = 20;
+
 bool InitCommonControlsOnce() {
     INITCOMMONCONTROLSEX controls = {};
     controls.dwSize = sizeof controls;
@@ -17,17 +24,18 @@ bool InitCommonControlsOnce() {
 Shell::Shell(Platform& platform)
     : commonControls_(InitCommonControlsOnce()),
       desktop_(loop_),
-      keyNames_(platform),
-      pads_(platform, keyNames_),
-      settings_(platform, desktop_, keyNames_),
+      backend_(platform),
+      keyNames_(backend_),
+      pads_(backend_, keyNames_),
+      settings_(backend_, desktop_, keyNames_),
       nameModel_(desktop_, settings_),
-      model_(platform, desktop_, pads_, settings_, nameModel_),
+      model_(backend_, desktop_, pads_, settings_, nameModel_),
       mainWindow_(model_, desktop_, fonts_, {[this] { RequestClose(); }, [this] { EndSession(); }}),
       settingsDialog_(settings_, desktop_, fonts_, mainWindow_.Handle()),
       nameDialog_(nameModel_, desktop_, fonts_, mainWindow_.Handle()) {
     desktop_.SetWindows(mainWindow_.Handle(), &settingsDialog_, &nameDialog_);
     loop_.SetDialogs(mainWindow_.Handle(), settingsDialog_.Handle(), nameDialog_.Handle());
-    loop_.SetTurn([this](bool& done) { Turn(done); });
+    loop_.SetTurn([this](bool& done) { return Turn(done); });
     loop_.SetOnQuit([this] { RequestClose(); });
 }
 
@@ -49,10 +57,10 @@ void Shell::Run(const std::function<bool()>& until) {
     timeEndPeriod(1);
 }
 
-void Shell::Turn(bool& done) {
+DWORD Shell::Turn(bool& done) {
     if (closed_ || desktop_.BoxesOpen() > 0) {
         done = true;
-        return;
+        return INFINITE;
     }
     desktop_.Run([&] {
         if (startupDone_) {
@@ -66,6 +74,7 @@ void Shell::Turn(bool& done) {
     });
     mainWindow_.Refresh();
     settingsDialog_.Refresh();
+    return backend_.TakePadsRead() ? kPadTurnMs : kQuietTurnMs;
 }
 
 void Shell::RequestClose() {

@@ -16,6 +16,7 @@
 #include "ui/win32/MainWindow.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/NameDialog.h"
+#include "ui/win32/PadReadWatch.h"
 #include "ui/win32/SettingsDialog.h"
 #include "ui/win32/WindowFont.h"
 
@@ -52,7 +53,7 @@ public:
     Desktop& Windows() { return desktop_; }
 
 private:
-    void Turn(bool& done);
+    DWORD Turn(bool& done);
     void CloseWhenUnwound();
     void FormCloseOnce();
 
@@ -60,6 +61,7 @@ private:
     MessageLoop loop_;
     Desktop desktop_;
     WindowFonts fonts_;
+    PadReadWatch backend_;
     KeyNames keyNames_;
     PadEngine pads_;
     SettingsDialogModel settings_;
