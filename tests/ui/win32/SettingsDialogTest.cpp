@@ -120,6 +120,51 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
     EXPECT_EQ(seen, expected);
 }
 
+TEST_F(SettingsDialogTest, SpinnersTheListAndTypedButtonNamesEditTheRecordLive) {
+    SettingsDialog& dialog = shell->Settings();
+    GameSettings& record = shell->SettingsModel().GameSettings_;
+    std::vector<std::wstring> seen;
+    auto waitFor = [](const std::function<bool()>& condition) {
+        const ULONGLONG deadline = GetTickCount64() + 2000;
+        while (!condition() && GetTickCount64() < deadline) Sleep(5);
+        return condition();
+    };
+    WhenReady act(
+        [&] { return SettingsOpen(); },
+        [&] {
+            // Clicks on the upper arrow step the spinner and stop at its end.
+            const HWND players = dialog.Control(kSettingsUpDown);
+            for (int i = 0; i < 6; ++i) {
+                SendMessageW(players, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 4));
+                SendMessageW(players, WM_LBUTTONUP, 0, MAKELPARAM(8, 4));
+            }
+            waitFor([&] { return WindowTextOf(dialog.Control(kSettingsPlayerLabel)) == L"5"; });
+            seen.push_back(std::to_wstring(record.Players) + L"," +
+                           WindowTextOf(dialog.Control(kSettingsPlayerLabel)) + L"," +
+                           std::to_wstring(record.Keys.ColumnCount()));
+            SendMessageW(dialog.Control(kSettingsSetType), CB_SETCURSEL, 2, 0);
+            SendMessageW(dialog.Handle(), WM_COMMAND, MAKEWPARAM(kSettingsSetType, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(dialog.Control(kSettingsSetType)));
+            seen.push_back(std::to_wstring(record.SetType));
+            // A key-down in column 0 lets the cell be typed into.
+            TextGrid& grid = dialog.Grid();
+            SendMessageW(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointOf(grid.CellRect({0, 5})));
+            // As an input method types: a key-down it keeps, then the characters.
+            PostMessageW(grid.Handle(), WM_KEYDOWN, VK_PROCESSKEY, KeyFlags(0x19));
+            for (wchar_t typed : std::wstring(L"パンチ")) {
+                PostMessageW(grid.Handle(), WM_CHAR, typed, KeyFlags(0x19));
+            }
+            waitFor([&] { return KeyCell(0, 5) == L"パンチ"; });
+            seen.push_back(KeyCell(0, 5));
+            Click(dialog.Handle(), kSettingsCansel);
+        });
+    Click(shell->Main().Handle(), kMainSetGame);
+    ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
+
+    const std::vector<std::wstring> expected = {L"5,5,6", L"2", L"パンチ"};
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(SettingsDialogTest, AddingAGameTakesItsNameAndARefusedCharacterIsToldInABox) {
     BoxAnswer refused(uiThread, IDOK);
     WhenReady act([&] { return SettingsOpen(); },
