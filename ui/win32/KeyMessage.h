@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/KeyNames.h"
+#include "game/KeyNames.h"
 #include "ui/win32/Win32Api.h"
 
 namespace kelvaro::ui::win32 {

@@ -30,13 +30,13 @@ MainWindow::MainWindow(MainWindowModel& model, Desktop& desktop, const WindowFon
                            &MainWindow::Procedure, reinterpret_cast<LPARAM>(this));
     SetText(window_, kTextMainCaption());
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Window()), FALSE);
-    model_.FormCreate();
+    model_.OnCreate();
 
     const HFONT font = fonts.Window();
     GridEvents events;
     events.mouseDown = [this](MouseButton button, GridCell cell) {
         HandleEvent(
-            [&] { model_.GridMouseDown(button == MouseButton::Right, cell.column, cell.row); });
+            [&] { model_.OnGridMouseDown(button == MouseButton::Right, cell.column, cell.row); });
     };
     grid_ = std::make_unique<TextGrid>(window_, kMainGrid,
                                        Bounds(kListPanelWidth, kTopPanelHeight, 720, 456),
@@ -122,24 +122,23 @@ void MainWindow::Command(int id, int code) {
         case kMainDelGame:
             if (code != BN_CLICKED) return;
             HandleEvent([this, id] {
-                if (id == kMainSetGame) model_.SetGameClick(false);
-                if (id == kMainAddGame) model_.SetGameClick(true);
-                if (id == kMainCopyGame) model_.CopyGameClick();
-                if (id == kMainDelGame) model_.DelGameClick();
+                if (id == kMainSetGame) model_.OnEditGameClicked(false);
+                if (id == kMainAddGame) model_.OnEditGameClicked(true);
+                if (id == kMainCopyGame) model_.OnCopyGameClicked();
+                if (id == kMainDelGame) model_.OnDeleteGameClicked();
             });
             return;
         case kMainShiftPad:
             if (code != BN_CLICKED) return;
             HandleEvent([this] {
-                model_.ShiftPadClick(SendMessageW(shiftPad_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+                model_.OnShiftPadClicked(SendMessageW(shiftPad_, BM_GETCHECK, 0, 0) == BST_CHECKED);
             });
             return;
         case kMainFileList: {
             if (code != LBN_SELCHANGE) return;
             const int row = static_cast<int>(SendMessageW(fileList_, LB_GETCURSEL, 0, 0));
             if (row < 0) return;
-            model_.FileList.Selected = row;
-            HandleEvent([this] { model_.FileListClick(true); });
+            HandleEvent([this, row] { model_.OnGameChosen(row); });
             return;
         }
         default:

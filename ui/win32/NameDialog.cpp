@@ -43,7 +43,7 @@ NameDialog::~NameDialog() {
 
 void NameDialog::Open() {
     Begin();
-    edit1Text_.Show(edit1_, model_.Edit1);
+    edit1Text_.Show(edit1_, model_.Name());
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     SetFocus(edit1_);
@@ -56,7 +56,7 @@ void NameDialog::Command(int id, int code) {
             if (code != EN_CHANGE) return;
             std::string bytes;
             const EditTaken taken = edit1Text_.Take(edit1_, bytes);
-            if (taken == EditTaken::Accepted) model_.Edit1 = std::move(bytes);
+            if (taken == EditTaken::Accepted) model_.SetName(bytes);
             if (taken == EditTaken::Refused) {
                 desktop_.ShowMessage(window_, WideFromCp932(kTextCharacterRefused()),
                                      WideFromCp932(kTextError()), MessageButtons::Ok);
@@ -66,14 +66,14 @@ void NameDialog::Command(int id, int code) {
         case kNameButton1:
             if (code != BN_CLICKED) return;
             desktop_.Run([this] {
-                if (model_.Button1Click() == DialogEnd::Ok) End(true);
+                if (model_.OnOkClicked() == DialogEnd::Ok) End(true);
             });
             return;
         case kNameButton2:
         case IDCANCEL:  // Esc
             if (code != BN_CLICKED) return;
             desktop_.Run([this] {
-                if (model_.Button2Click() == DialogEnd::Cancel) End(false);
+                if (model_.OnCancelClicked() == DialogEnd::Cancel) End(false);
             });
             return;
         default:

@@ -37,17 +37,17 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, Desktop& desktop,
                                  &SettingsDialog::Procedure, reinterpret_cast<LPARAM>(this));
     const HFONT font = fonts.Window();
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    model_.FormCreate();
+    model_.OnCreate();
 
     GridEvents events;
     events.mouseDown = [this](MouseButton button, GridCell cell) {
         HandleEvent(
-            [&] { model_.GridMouseDown(button == MouseButton::Right, cell.column, cell.row); });
+            [&] { model_.OnGridMouseDown(button == MouseButton::Right, cell.column, cell.row); });
     };
     events.keyDown = [this](UINT message, WPARAM key, LPARAM flags) {
         return GridKeyDown(message, key, flags);
     };
-    events.keyUp = [this](UINT, WPARAM, LPARAM) { HandleEvent([this] { model_.GridKeyUp(); }); };
+    events.keyUp = [this](UINT, WPARAM, LPARAM) { HandleEvent([this] { model_.OnGridKeyUp(); }); };
     // Column 0 is typed into; every other column takes each key for itself,
     // the ones the dialog would use (Tab, Enter, Esc) included.
     events.wantsAllKeys = [this] { return model_.GameSettings_.Keys.CurrentColumn() != 0; };
@@ -148,11 +148,12 @@ void SettingsDialog::ShowCounts() {
     grid_->Refresh();
 }
 
-void SettingsDialog::TakeEdit(HWND edit, Cp932Edit& guard, std::string& field) {
+template <class Store>
+void SettingsDialog::TakeEdit(HWND edit, Cp932Edit& guard, Store&& store) {
     std::string bytes;
     switch (guard.Take(edit, bytes)) {
         case EditTaken::Accepted:
-            field = std::move(bytes);
+            store(bytes);
             return;
         case EditTaken::Refused:
             desktop_.ShowMessage(window_, WideFromCp932(kTextCharacterRefused()),
@@ -182,37 +183,42 @@ bool SettingsDialog::GridKeyDown(UINT, WPARAM key, LPARAM flags) {
     const bool playerColumn = model_.GameSettings_.Keys.CurrentColumn() != 0;
     const uint16_t virtualKey = VirtualKeyOf(key, flags);
     const ShiftState shift = ShiftStateOf(virtualKey);
-    HandleEvent([&] { model_.GridKeyDown(virtualKey, shift); });
+    HandleEvent([&] { model_.OnGridKeyDown(virtualKey, shift); });
     return playerColumn;
 }
 
 void SettingsDialog::Command(int id, int code, HWND control) {
-    GameSettings& record = model_.GameSettings_;
     switch (id) {
         case kSettingsTitle:
-            if (code == EN_CHANGE) TakeEdit(control, titleText_, record.Title);
+            if (code != EN_CHANGE) return;
+            TakeEdit(control, titleText_, [this](std::string_view text) { model_.SetTitle(text); });
             return;
         case kSettingsClass:
-            if (code == EN_CHANGE) TakeEdit(control, classText_, record.Class);
+            if (code != EN_CHANGE) return;
+            TakeEdit(control, classText_,
+                     [this](std::string_view text) { model_.SetWindowFilter(text); });
             return;
         case kSettingsMemo1:
-            if (code == EN_CHANGE) TakeEdit(control, memoText_, record.Comment);
+            if (code != EN_CHANGE) return;
+            TakeEdit(control, memoText_,
+                     [this](std::string_view text) { model_.SetComment(text); });
             return;
         case kSettingsSetType:
             if (code == CBN_SELCHANGE) {
-                record.SetType = static_cast<int>(SendMessageW(setType_, CB_GETCURSEL, 0, 0));
+                model_.SetSwitchKeyType(
+                    static_cast<int>(SendMessageW(setType_, CB_GETCURSEL, 0, 0)));
             }
             return;
         case kSettingsOk:
             if (code != BN_CLICKED) return;
             HandleEvent([this] {
-                if (model_.OKClick() == DialogEnd::Ok) End(true);
+                if (model_.OnOkClicked() == DialogEnd::Ok) End(true);
             });
             return;
         case kSettingsCansel:
             if (code != BN_CLICKED) return;
             HandleEvent([this] {
-                if (model_.CanselClick() == DialogEnd::Cancel) End(false);
+                if (model_.OnCancelClicked() == DialogEnd::Cancel) End(false);
             });
             return;
         default:
@@ -241,9 +247,12 @@ INT_PTR SettingsDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (spinner != upDown_ && spinner != upDownB_) return FALSE;
             if (LOWORD(wParam) != SB_THUMBPOSITION) return TRUE;
             const int value = static_cast<int>(SendMessageW(spinner, UDM_GETPOS32, 0, 0));
-            GameSettings& record = model_.GameSettings_;
-            (spinner == upDown_ ? record.Players : record.Buttons) = value;
-            HandleEvent([this] { model_.UpDownClick(); });
+            if (spinner == upDown_) {
+                model_.SetPlayerCount(value);
+            } else {
+                model_.SetButtonCount(value);
+            }
+            HandleEvent([this] { model_.OnCountsChanged(); });
             return TRUE;
         }
         case WM_CLOSE:

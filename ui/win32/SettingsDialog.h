@@ -53,7 +53,9 @@ private:
     void HandleEvent(Handler&& handler);
     void ShowRecord();
     void ShowCounts();
-    void TakeEdit(HWND edit, Cp932Edit& guard, std::string& field);
+    // The edit's text for the record, through `store`, or the box that refuses it.
+    template <class Store>
+    void TakeEdit(HWND edit, Cp932Edit& guard, Store&& store);
     bool GridKeyDown(UINT message, WPARAM key, LPARAM flags);
     void GridEdited(HWND editor, GridCell cell);
 

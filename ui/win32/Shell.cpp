@@ -26,10 +26,10 @@ Shell::Shell(Platform& platform)
       desktop_(loop_),
       backend_(platform),
       keyNames_(backend_),
-      pads_(backend_, keyNames_),
+      pads_(backend_),
       settings_(backend_, desktop_, keyNames_),
-      nameModel_(desktop_, settings_),
-      model_(backend_, desktop_, pads_, settings_, nameModel_),
+      nameModel_(backend_, desktop_),
+      model_(backend_, desktop_, keyNames_, pads_, settings_, nameModel_),
       mainWindow_(model_, desktop_, fonts_, {[this] { RequestClose(); }, [this] { EndSession(); }}),
       settingsDialog_(settings_, desktop_, fonts_, mainWindow_.Handle()),
       nameDialog_(nameModel_, desktop_, fonts_, mainWindow_.Handle()) {
@@ -87,7 +87,7 @@ void Shell::CloseWhenUnwound() {
     // and until every dialog's and box's own loop has returned.
     if (!closeRequested_ || closed_ || !startupDone_) return;
     if (loop_.Depth() > 1 || desktop_.DialogsOpen() > 0 || desktop_.BoxesOpen() > 0) return;
-    FormCloseOnce();
+    CloseOnce();
     closed_ = true;
     ShowWindow(mainWindow_.Handle(), SW_HIDE);
 }
@@ -95,14 +95,14 @@ void Shell::CloseWhenUnwound() {
 void Shell::EndSession() {
     RequestClose();
     if (!startupDone_) return;
-    FormCloseOnce();
+    CloseOnce();
     closed_ = true;
 }
 
-void Shell::FormCloseOnce() {
+void Shell::CloseOnce() {
     if (formClosed_) return;
     formClosed_ = true;
-    desktop_.Run([this] { model_.FormClose(); });
+    desktop_.Run([this] { model_.OnClose(); });
 }
 
 }  // namespace kelvaro::ui::win32

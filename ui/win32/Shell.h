@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "engine/KeyNames.h"
 #include "engine/PadEngine.h"
+#include "game/KeyNames.h"
 #include "game/MainWindowModel.h"
 #include "game/NameDialogModel.h"
 #include "game/SettingsDialogModel.h"
@@ -55,7 +55,7 @@ public:
 private:
     DWORD Turn(bool& done);
     void CloseWhenUnwound();
-    void FormCloseOnce();
+    void CloseOnce();
 
     const bool commonControls_;
     MessageLoop loop_;
