@@ -87,9 +87,10 @@ int main(int argc, char** argv) {
     }
     try {
         LinuxPlatform platform;
-        ui::Shell shell(desktop, platform,
-                        [&platform](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
-                        &platform.WakeUpSources());
+        ui::Shell shell(
+            desktop, platform,
+            [&platform](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
+            &platform.WakeUpSources());
         shell.Start();
         if (!platform.HasDisplay()) {
             desktop.ShowMessage(WindowId::Main, ui::kTextNoX11Display(),

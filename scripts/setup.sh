@@ -13,6 +13,7 @@ packages=(
   umockdev libumockdev-dev
   fonts-ipafont-gothic
   librsvg2-bin dpkg-dev desktop-file-utils
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine locales zip
 )
 
 missing=()

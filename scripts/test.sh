@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kelvaro and runs every test: the normal build with benchmark smoke runs,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# game-file fuzzer for a bounded time. Installs what is missing first.
+# the Windows build with its tests under Wine, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the game-file fuzzer for
+# a bounded time. Installs what is missing first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -13,8 +14,9 @@ fuzz_seconds=${KELVARO_FUZZ_SECONDS:-60}
 # A private X server for the tests that need one; -noreset keeps key state
 # when its last client leaves.
 source scripts/xvfb.sh
+source scripts/wine.sh
 start_xvfb
-trap stop_xvfb EXIT
+trap 'stop_wine; stop_xvfb' EXIT
 
 # Runs one ctest stage and adds its count to the total.
 total=0
@@ -43,6 +45,15 @@ for b in build/bench/kelvaro_bench_*; do
   [ -x "$b" ] || continue
   "$b" --smoke
 done
+
+echo "== Windows build and its tests under Wine (a fresh prefix on the same X server)"
+started=$SECONDS
+bash scripts/build-windows.sh --tests
+built=$SECONDS
+start_wine
+run_ctest --test-dir build-windows --output-on-failure -j "$jobs"
+stop_wine
+echo "kelvaro: Windows cross-build $((built - started)) s, Wine set-up and tests $((SECONDS - built)) s"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DKELVARO_SANITIZE=ON -DKELVARO_BENCH=OFF

@@ -107,9 +107,10 @@ private:
 struct Program {
     kelvaro::ui::QtDesktop desktop;
     MeasuredLinuxPlatform platform;
-    kelvaro::ui::Shell shell{desktop, platform,
-                             [this](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
-                             &platform.WakeUpSources()};
+    kelvaro::ui::Shell shell{
+        desktop, platform,
+        [this](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
+        &platform.WakeUpSources()};
 };
 
 void RunEventLoop(int milliseconds) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/linux/Cp932Prefix.h"
 #include "text/Cp932.h"
+#include "text/Cp932Prefix.h"
 
 namespace kelvaro::linux_backend {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/linux/Cp932Prefix.h"
 #include "text/Cp932.h"
+#include "text/Cp932Prefix.h"
 
 namespace kelvaro::linux_backend {
 namespace {

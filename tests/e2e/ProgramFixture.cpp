@@ -64,9 +64,10 @@ std::string TestGameFile() {
 ProgramTest::Program::Program(bool virtualPads)
     : pad0(virtualPads ? std::make_unique<VirtualPad>(1) : nullptr),
       pad1(virtualPads ? std::make_unique<VirtualPad>(2) : nullptr),
-      shell(desktop, platform,
-            [this](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
-            &platform.WakeUpSources()) {}
+      shell(
+          desktop, platform,
+          [this](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
+          &platform.WakeUpSources()) {}
 
 void ProgramTest::SetUp() {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -124,16 +125,12 @@ bool FakePlatform::ReadFile(const std::string& name, size_t maxBytes, std::strin
 
 bool FakePlatform::WriteFile(const std::string& name, const std::string& contents) {
     if (failWrites) return false;
-    std::string temp = name + ".tmp-write";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    // Written in place: the real backends' atomic replace is theirs to test,
+    // and renaming over a file works only on POSIX.
+    std::FILE* f = std::fopen(name.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), name.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return std::fclose(f) == 0 && ok;
 }
 
 bool FakePlatform::CopyFile(const std::string& from, const std::string& to) {
@@ -153,11 +150,14 @@ bool FakePlatform::FileExists(const std::string& name) {
 TempDir::TempDir() {
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd)) previous_ = cwd;
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-test-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back(0);
-    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = buf.data();
+    // A new folder of a random name (mkdtemp does not exist for Windows).
+    std::filesystem::path temp = std::filesystem::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+        std::filesystem::path candidate = temp / ("kelvaro-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) path_ = candidate.string();
+    }
+    if (path_.empty()) throw std::runtime_error("no temporary folder");
     if (chdir(path_.c_str()) != 0) throw std::runtime_error("chdir failed");
 }
 

@@ -1,18 +1,15 @@
-#include "platform/linux/Cp932Prefix.h"
+#include "text/Cp932Prefix.h"
 
 #include <cstring>
 
-namespace kelvaro::linux_backend {
-namespace {
+#include "text/Cp932.h"
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-}  // namespace
+namespace kelvaro {
 
 size_t Cp932PrefixLength(std::string_view cp932, size_t maxBytes) {
     size_t end = 0;
     while (end < cp932.size()) {
-        size_t next = end + (IsLeadByte(static_cast<unsigned char>(cp932[end])) ? 2 : 1);
+        size_t next = end + (IsCp932LeadByte(cp932[end]) ? 2 : 1);
         if (next > maxBytes || next > cp932.size()) break;
         end = next;
     }
@@ -27,4 +24,4 @@ size_t CopyCp932Prefix(std::string_view cp932, char* buffer, size_t size) {
     return length;
 }
 
-}  // namespace kelvaro::linux_backend
+}  // namespace kelvaro

@@ -1,0 +1,24 @@
+#pragma once
+
+// Key events through SendInput and key state through GetAsyncKeyState: what
+// every Windows program sees, including the game in front.
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+
+namespace kelvaro::win32_backend {
+
+// Sends the batch in order, with the virtual-key code, scan code and extended
+// flag each event holds. Events that Windows refuses (a locked input desktop,
+// a game running as administrator) are lost, as typed keys would be.
+void SendKeyEvents(const KeyEvent* events, int count);
+// 0x80 while the key is down.
+uint8_t KeyState(int virtualKey);
+// Non-zero while the key is down or when it was pressed since the previous
+// query by this program.
+int KeyDownOrPressedSince(int virtualKey);
+// The keyboard layout's scan code of a virtual key, 0 when it has none.
+uint16_t ScanCodeOf(uint16_t virtualKey);
+
+}  // namespace kelvaro::win32_backend

@@ -1,0 +1,55 @@
+#include "platform/win32/Win32Platform.h"
+
+#include "platform/win32/SendInputKeys.h"
+
+namespace kelvaro {
+
+void Win32Platform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
+    pads_.Capabilities(joyId, out);
+}
+
+int Win32Platform::ReadPad(int joyId, PadReading& out) { return pads_.Read(joyId, out); }
+
+void Win32Platform::BeginPadPoll() { pads_.Update(); }
+
+uint32_t Win32Platform::PadConnectionCount() const { return pads_.ConnectionCount(); }
+
+uint16_t Win32Platform::ScanCodeOf(uint16_t virtualKey) {
+    return win32_backend::ScanCodeOf(virtualKey);
+}
+
+void Win32Platform::SendKeyEvents(const KeyEvent* events, int count) {
+    win32_backend::SendKeyEvents(events, count);
+}
+
+uint8_t Win32Platform::KeyState(int virtualKey) { return win32_backend::KeyState(virtualKey); }
+
+int Win32Platform::AsyncLeftModifierState(int virtualKey) {
+    return win32_backend::KeyDownOrPressedSince(virtualKey);
+}
+
+size_t Win32Platform::ForegroundWindowTitle(char* buffer, size_t size) {
+    return title_.Read(buffer, size);
+}
+
+std::vector<std::string> Win32Platform::ListFiles(std::string_view extension) {
+    return files_.ListFiles(extension);
+}
+
+bool Win32Platform::ReadFile(const std::string& name, size_t maxBytes, std::string& contents) {
+    return files_.ReadFile(name, maxBytes, contents);
+}
+
+bool Win32Platform::WriteFile(const std::string& name, const std::string& contents) {
+    return files_.WriteFile(name, contents);
+}
+
+bool Win32Platform::CopyFile(const std::string& from, const std::string& to) {
+    return files_.CopyFile(from, to);
+}
+
+bool Win32Platform::DeleteFile(const std::string& name) { return files_.DeleteFile(name); }
+
+bool Win32Platform::FileExists(const std::string& name) { return files_.FileExists(name); }
+
+}  // namespace kelvaro

@@ -1,0 +1,40 @@
+#pragma once
+
+// The Windows backend of the platform seam: WinMM pads, SendInput key events,
+// GetAsyncKeyState key state, the foreground window's title and files through
+// the W functions. Every text crossing it is CP932, converted explicitly.
+
+#include "platform/Platform.h"
+#include "platform/win32/ForegroundTitle.h"
+#include "platform/win32/Win32Files.h"
+#include "platform/win32/WinMmPads.h"
+
+namespace kelvaro {
+
+class Win32Platform : public Platform {
+public:
+    void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
+    int ReadPad(int joyId, PadReading& out) override;
+    void BeginPadPoll() override;
+    uint32_t PadConnectionCount() const override;
+    uint16_t ScanCodeOf(uint16_t virtualKey) override;
+    void SendKeyEvents(const KeyEvent* events, int count) override;
+    uint8_t KeyState(int virtualKey) override;
+    // Windows keeps the "pressed since the last query" bit, so a tap between
+    // two queries is seen.
+    int AsyncLeftModifierState(int virtualKey) override;
+    size_t ForegroundWindowTitle(char* buffer, size_t size) override;
+    std::vector<std::string> ListFiles(std::string_view extension) override;
+    bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;
+    bool WriteFile(const std::string& name, const std::string& contents) override;
+    bool CopyFile(const std::string& from, const std::string& to) override;
+    bool DeleteFile(const std::string& name) override;
+    bool FileExists(const std::string& name) override;
+
+private:
+    win32_backend::WinMmPads pads_;
+    win32_backend::ForegroundTitle title_;
+    win32_backend::Win32Files files_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,44 @@
+# Sourced: runs Windows programs under Wine as on a Japanese Windows.
+#   start_wine  makes a fresh prefix (WINEPREFIX), starts a server that stays
+#               until stop_wine, and exports LANG=ja_JP.UTF-8 (code page 932).
+#   stop_wine   ends that server, deletes the prefix and gives LANG back.
+# Uses the X server in $DISPLAY (start it first: scripts/xvfb.sh).
+
+# Wine takes code page 932 from a Japanese locale, which must exist.
+ensure_ja_locale() {
+  locale -a 2>/dev/null | grep -qix 'ja_JP.utf8' && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+}
+
+start_wine() {
+  ensure_ja_locale
+  KELVARO_SAVED_LOCALE=$(declare -p LANG LC_ALL LC_CTYPE 2>/dev/null || true)
+  unset LC_ALL LC_CTYPE
+  export LANG=ja_JP.UTF-8
+  export WINEARCH=win64 WINEDEBUG=-all
+  # No Mono or Gecko: nothing here needs .NET or HTML, and their installers would ask.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  KELVARO_WINEPREFIX=$(mktemp -d /tmp/kelvaro-wine.XXXXXX)
+  export WINEPREFIX=$KELVARO_WINEPREFIX
+  # A server started here, kept until stop_wine, with no pipe of the caller
+  # open: one started by a test would hold ctest's output open and hang it.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine wineboot -i </dev/null >/dev/null 2>&1
+  # Without a window manager every window waits for one; Wine's own desktop
+  # window stands in for it.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1
+}
+
+stop_wine() {
+  if [ -n "${KELVARO_WINEPREFIX:-}" ]; then
+    WINEPREFIX=$KELVARO_WINEPREFIX wineserver -k 2>/dev/null || true
+    WINEPREFIX=$KELVARO_WINEPREFIX wineserver -w 2>/dev/null || true
+    rm -rf "$KELVARO_WINEPREFIX"
+    KELVARO_WINEPREFIX=
+    unset LANG WINEPREFIX
+    eval "${KELVARO_SAVED_LOCALE//declare -/declare -g}"
+  fi
+}

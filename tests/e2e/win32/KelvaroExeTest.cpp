@@ -1,0 +1,177 @@
+// kelvaro.exe from another process, as a user's Windows runs it: started in
+// an empty folder it writes the default game byte for byte as the Linux build
+// does; a switch key sent with SendInput shows in the status row; WM_CLOSE
+// ends it the normal way and the files say so.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/win32/MainWindow.h"
+
+namespace {
+
+constexpr DWORD kWaitMs = 20000;
+
+std::wstring Wide(const char* utf8) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), length);
+    text.resize(static_cast<size_t>(length - 1));
+    return text;
+}
+
+// A path of the build machine's file system as Wine sees it.
+std::wstring HostPath(const char* path) { return L"Z:" + Wide(path); }
+
+std::string ReadBytes(const std::wstring& path) {
+    std::string bytes;
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+        bytes.append(buffer, read);
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+template <class Condition>
+bool WaitUntil(Condition condition) {
+    const ULONGLONG deadline = GetTickCount64() + kWaitMs;
+    while (GetTickCount64() < deadline) {
+        if (condition()) return true;
+        Sleep(20);
+    }
+    return condition();
+}
+
+struct Search {
+    DWORD process;
+    std::wstring caption;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t caption[64] = {};
+    GetWindowTextW(window, caption, 64);
+    if (process == search->process && search->caption == caption && IsWindowVisible(window)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Reads a cell of the program's grid from outside: the grid answers
+// LVM_GETITEMTEXTW as a list view does, into memory of its own process.
+std::wstring GridCell(HANDLE process, HWND grid, int column, int row) {
+    struct Remote {
+        LVITEMW item;
+        wchar_t text[64];
+    };
+    auto* remote = static_cast<Remote*>(
+        VirtualAllocEx(process, nullptr, sizeof(Remote), MEM_COMMIT, PAGE_READWRITE));
+    if (remote == nullptr) return L"?";
+    Remote local = {};
+    local.item.iSubItem = column;
+    local.item.pszText = remote->text;
+    local.item.cchTextMax = 64;
+    WriteProcessMemory(process, remote, &local, sizeof local, nullptr);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(grid, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                        reinterpret_cast<LPARAM>(&remote->item), SMTO_NORMAL, 2000, &result);
+    ReadProcessMemory(process, remote, &local, sizeof local, nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    local.text[63] = L'\0';
+    return local.text;
+}
+
+void SendKey(WORD virtualKey, bool down) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+}
+
+class Folder {
+public:
+    Folder() {
+        wchar_t base[MAX_PATH];
+        GetTempPathW(MAX_PATH, base);
+        path_ = std::wstring(base) + L"kelvaro-exe-" + std::to_wstring(GetCurrentProcessId()) +
+                L"-" + std::to_wstring(GetTickCount64());
+        CreateDirectoryW(path_.c_str(), nullptr);
+    }
+    ~Folder() {
+        WIN32_FIND_DATAW found;
+        const HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+                    DeleteFileW((path_ + L"\\" + found.cFileName).c_str());
+                }
+            } while (FindNextFileW(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryW(path_.c_str());
+    }
+    std::wstring File(const wchar_t* name) const { return path_ + L"\\" + name; }
+    const std::wstring& Path() const { return path_; }
+
+private:
+    std::wstring path_;
+};
+
+TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
+    Folder folder;
+    std::wstring command = L"\"" + HostPath(KELVARO_EXE) + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION program = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               folder.Path().c_str(), &startup, &program));
+    CloseHandle(program.hThread);
+
+    const std::wstring gameFile = folder.File(Wide("新規ゲーム.gmp").c_str());
+    const std::string expected = ReadBytes(HostPath(KELVARO_DEFAULT_GAME));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(WaitUntil([&] { return ReadBytes(gameFile) == expected; }));
+
+    Search search{program.dwProcessId, Wide("Kelvaro　ver1.0")};
+    ASSERT_TRUE(WaitUntil([&] {
+        EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    }));
+    const HWND grid = GetDlgItem(search.found, kelvaro::ui::win32::kMainGrid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(GridCell(program.hProcess, grid, 1, 0), Wide("タイプ 1"));
+    EXPECT_EQ(GridCell(program.hProcess, grid, 2, 1), L"");
+
+    // F2 gives player 1 type 2, whichever window has the focus.
+    SendKey(VK_F2, true);
+    const bool switched =
+        WaitUntil([&] { return GridCell(program.hProcess, grid, 2, 1) == L"1P"; });
+    SendKey(VK_F2, false);
+    EXPECT_TRUE(switched);
+
+    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(program.hProcess, kWaitMs), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(program.hProcess, &exitCode);
+    CloseHandle(program.hProcess);
+    EXPECT_EQ(exitCode, 0u);
+
+    // "config.dat" names the game, whose status row keeps the switch.
+    EXPECT_EQ(ReadBytes(folder.File(L"config.dat")), "\x90\x56\x8b\x4b\x83\x51\x81\x5b\x83\x80");
+    const std::string saved = ReadBytes(gameFile);
+    EXPECT_NE(saved.find("\r\n1P\r\n"), std::string::npos);
+}
+
+}  // namespace

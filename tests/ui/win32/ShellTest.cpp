@@ -1,0 +1,116 @@
+// The shell on Win32: idle turns inside the dialogs' loops and none while a
+// box is open; boxes owned by the right window; the one close path.
+
+#include "WindowFixture.h"
+#include "ui/win32/ConsoleClose.h"
+
+namespace kelvaro::testing {
+
+namespace {
+
+using namespace ui::win32;
+
+class ShellTest : public Win32WindowTest {
+protected:
+    bool SettingsOpen() { return IsWindowVisible(shell->Settings().Handle()) != FALSE; }
+};
+
+TEST_F(ShellTest, IdleTurnsGoOnInsideADialogAndStopWhileABoxIsOpen) {
+    // Every turn polls the pads while the dialog, not the main window, is active.
+    Probe polls([&] { return static_cast<LRESULT>(platform.pollsBegun); });
+    // True when the count grows by `turns` within a bounded wait.
+    auto grows = [&polls](LRESULT turns) {
+        const LRESULT start = polls.Read();
+        const ULONGLONG deadline = GetTickCount64() + 2000;
+        while (polls.Read() < start + turns && GetTickCount64() < deadline) Sleep(10);
+        return polls.Read() >= start + turns;
+    };
+    bool turnsInDialog = false;
+    bool boxSeen = false;
+    LRESULT inBox[2] = {};
+    bool turnsAfterBox = false;
+    WhenReady act(
+        [&] { return SettingsOpen() && GetForegroundWindow() == shell->Settings().Handle(); },
+        [&] {
+            const HWND dialog = shell->Settings().Handle();
+            turnsInDialog = grows(10);
+            // OK without a name opens a box owned by the dialog.
+            SendMessageW(shell->Settings().Control(kSettingsTitle), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>(L""));
+            Click(dialog, kSettingsOk);
+            const HWND box = WaitForBox(GetWindowThreadProcessId(dialog, nullptr));
+            boxSeen = box != nullptr && GetWindow(box, GW_OWNER) == dialog;
+            inBox[0] = polls.Read();
+            Sleep(200);
+            inBox[1] = polls.Read();
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            turnsAfterBox = grows(10);
+            Click(dialog, kSettingsCansel);
+        });
+    Click(shell->Main().Handle(), kMainSetGame);
+    ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
+
+    EXPECT_TRUE(turnsInDialog);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(inBox[1], inBox[0]);
+    EXPECT_TRUE(turnsAfterBox);
+}
+
+TEST_F(ShellTest, DeleteAsksInABoxOfTheMainWindowWithoutIconAndCancelKeepsTheGame) {
+    BoxAnswer answer(uiThread, IDCANCEL);
+    Click(shell->Main().Handle(), kMainDelGame);
+    ASSERT_TRUE(RunUntil([&] { return answer.Answered() && shell->Windows().BoxesOpen() == 0; }));
+    EXPECT_EQ(answer.Seen().text, Wide("新規ゲーム を削除します。よろしいですか？"));
+    EXPECT_EQ(answer.Seen().caption, Wide("削除確認"));
+    EXPECT_EQ(answer.Seen().owner, shell->Main().Handle());
+    EXPECT_FALSE(answer.Seen().iconShown);
+    EXPECT_TRUE(platform.FileExists(Cp932("新規ゲーム.gmp")));
+}
+
+class CloseTest : public ShellTest, public ::testing::WithParamInterface<UINT> {};
+
+// The close box, WM_QUIT and the console's Ctrl-C message take one path:
+// the game is saved and "config.dat" names it.
+TEST_P(CloseTest, ClosingSavesTheGameAndWritesTheLastGame) {
+    shell->Model().Grid.SetCell(2, 3, Cp932("PAD 4-7"));
+    const UINT message = GetParam();
+    if (message == WM_QUIT) {
+        PostQuitMessage(0);
+    } else {
+        PostMessageW(shell->Main().Handle(), message, 0, 0);
+    }
+    ASSERT_TRUE(RunUntil([&] { return shell->Closed(); }));
+    EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
+    EXPECT_NE(ReadWholeFile(Cp932("新規ゲーム.gmp")).find(Cp932("PAD 4-7")), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, CloseTest,
+                         ::testing::Values(WM_CLOSE, WM_QUIT, kCloseRequestMessage));
+
+TEST_F(ShellTest, CtrlCInADialogCancelsItBeforeTheProgramCloses) {
+    ConsoleClose console(shell->Main().Handle());
+    WhenReady act([&] { return SettingsOpen(); },
+                  [&] {
+                      SendMessageW(shell->Settings().Control(kSettingsTitle), WM_SETTEXT, 0,
+                                   reinterpret_cast<LPARAM>(L"別名"));
+                      // The console calls its handler on a thread of its own.
+                      ConsoleClose::OnControlEvent(CTRL_C_EVENT);
+                  });
+    Click(shell->Main().Handle(), kMainSetGame);
+    ASSERT_TRUE(RunUntil([&] { return act.Acted() && shell->Closed(); }));
+    EXPECT_FALSE(SettingsOpen());
+    EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
+    EXPECT_FALSE(platform.FileExists(Cp932("別名.gmp")));
+}
+
+TEST_F(ShellTest, TheSessionEndingSavesBeforeTheMessageReturns) {
+    const HWND main = shell->Main().Handle();
+    EXPECT_EQ(SendMessageW(main, WM_QUERYENDSESSION, 0, 0), TRUE);
+    SendMessageW(main, WM_ENDSESSION, TRUE, 0);
+    EXPECT_TRUE(shell->Closed());
+    EXPECT_EQ(ReadWholeFile("config.dat"), Cp932("新規ゲーム"));
+}
+
+}  // namespace
+
+}  // namespace kelvaro::testing

@@ -1,0 +1,93 @@
+#include "ui/win32/Controls.h"
+
+#include "ui/win32/WideText.h"
+
+namespace kelvaro::ui::win32 {
+
+namespace {
+
+// A dialog template with no menu, class, title or controls.
+struct alignas(4) EmptyDialogTemplate {
+    DLGTEMPLATE header;
+    WORD menu = 0;
+    WORD windowClass = 0;
+    WORD title = 0;
+};
+
+SIZE TextSize(HWND window, const std::wstring& text) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    RECT rect = {0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+              DT_CALCRECT | DT_NOPREFIX | DT_LEFT);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+}  // namespace
+
+RECT Bounds(int left, int top, int width, int height) {
+    return {left, top, left + width, top + height};
+}
+
+HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width, int height,
+                        DLGPROC procedure, LPARAM data) {
+    EmptyDialogTemplate layout = {};
+    layout.header.style = style & ~WS_VISIBLE;
+    layout.header.dwExtendedStyle = extendedStyle;
+    const HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &layout.header, owner,
+                                                   procedure, data);
+    if (dialog == nullptr) return nullptr;
+    RECT frame = {0, 0, width, height};
+    AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
+    const int frameWidth = frame.right - frame.left;
+    const int frameHeight = frame.bottom - frame.top;
+    // Centred once it has its size: the template's empty size would put its
+    // top-left corner in the middle of the screen.
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - frameWidth) / 2,
+                 work.top + (work.bottom - work.top - frameHeight) / 2, frameWidth, frameHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return dialog;
+}
+
+HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,
+                   DWORD extendedStyle, RECT bounds, int id, HFONT font) {
+    const std::wstring caption(text);
+    const HWND control = CreateWindowExW(
+        extendedStyle, className, caption.c_str(), WS_CHILD | WS_VISIBLE | style, bounds.left,
+        bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
+}
+
+HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, HFONT font) {
+    const HWND label = CreateControl(parent, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0,
+                                     Bounds(left, top, 1, 1), -1, font);
+    ShowLabel(label, cp932);
+    return label;
+}
+
+HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, HFONT font) {
+    return CreateControl(parent, L"STATIC", WideFromCp932(cp932), style | SS_NOPREFIX, 0, bounds,
+                         -1, font);
+}
+
+void ShowLabel(HWND label, std::string_view cp932) {
+    const std::wstring text = WideFromCp932(cp932);
+    SetWindowTextW(label, text.c_str());
+    const SIZE size = TextSize(label, text);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(GetParent(label), nullptr, TRUE);
+}
+
+void SetText(HWND window, std::string_view cp932) {
+    SetWindowTextW(window, WideFromCp932(cp932).c_str());
+}
+
+}  // namespace kelvaro::ui::win32

@@ -1,0 +1,34 @@
+#pragma once
+
+// Building blocks of the three windows: a dialog window made in memory (no
+// resource, so nothing a static library could drop), its child controls
+// placed in pixels, and texts shown from CP932.
+
+#include <string>
+#include <string_view>
+
+#include "ui/win32/Win32Api.h"
+
+namespace kelvaro::ui::win32 {
+
+// A hidden modeless dialog with no controls, whose client area is exactly
+// `width` x `height` pixels, centred on the desktop; `procedure` gets `data`
+// as the WM_INITDIALOG parameter.
+HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width, int height,
+                        DLGPROC procedure, LPARAM data);
+
+// A child control at a pixel position, in the given font. Controls are made
+// in tab order: the order of creation is the order of the Tab key.
+HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,
+                   DWORD extendedStyle, RECT bounds, int id, HFONT font);
+// A label that takes the size of its text (one or more lines).
+HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, HFONT font);
+// A label of a fixed size.
+HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, HFONT font);
+// Shows a CP932 text in a label and sizes the label to it.
+void ShowLabel(HWND label, std::string_view cp932);
+void SetText(HWND window, std::string_view cp932);
+
+RECT Bounds(int left, int top, int width, int height);
+
+}  // namespace kelvaro::ui::win32

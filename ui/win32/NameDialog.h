@@ -1,0 +1,42 @@
+#pragma once
+
+// The small name dialog used when a game is copied, on Win32.
+
+#include "game/NameDialogModel.h"
+#include "ui/win32/Cp932Edit.h"
+#include "ui/win32/Desktop.h"
+#include "ui/win32/ModalDialog.h"
+#include "ui/win32/WindowFont.h"
+
+namespace kelvaro::ui::win32 {
+
+enum NameDialogControl : int {
+    kNameEdit1 = 301,
+    kNameButton1,
+    kNameButton2,
+};
+
+class NameDialog : public ModalDialog {
+public:
+    NameDialog(NameDialogModel& model, Desktop& desktop, const WindowFonts& fonts, HWND owner);
+    ~NameDialog() override;
+    NameDialog(const NameDialog&) = delete;
+    NameDialog& operator=(const NameDialog&) = delete;
+
+    HWND Handle() const override { return window_; }
+    HWND Control(int id) const { return GetDlgItem(window_, id); }
+    void Open() override;
+
+private:
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Command(int id, int code);
+
+    NameDialogModel& model_;
+    Desktop& desktop_;
+    HWND window_ = nullptr;
+    HWND edit1_ = nullptr;
+    Cp932Edit edit1Text_;
+};
+
+}  // namespace kelvaro::ui::win32
