@@ -25,13 +25,13 @@ NameDialog::NameDialog(NameDialogModel& model, Desktop& desktop, const WindowFon
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SetText(window_, kTextNameCaption());
     edit1_ = CreateControl(window_, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                           Bounds(8, 14, 153, 20), kNameEdit1, font);
+                           Bounds(8, 14, 153, 20), kNameEdit, font);
     CreateControl(window_, L"BUTTON", WideFromCp932(kTextOkButton()), WS_TABSTOP | BS_DEFPUSHBUTTON,
-                  0, Bounds(168, 12, 75, 25), kNameButton1, font);
+                  0, Bounds(168, 12, 75, 25), kNameOk, font);
     CreateControl(window_, L"BUTTON", WideFromCp932(kTextCancelButton()),
-                  WS_TABSTOP | BS_PUSHBUTTON, 0, Bounds(248, 12, 75, 25), kNameButton2, font);
+                  WS_TABSTOP | BS_PUSHBUTTON, 0, Bounds(248, 12, 75, 25), kNameCancel, font);
     // Enter presses OK, or the button that has the focus.
-    SendMessageW(window_, DM_SETDEFID, kNameButton1, 0);
+    SendMessageW(window_, DM_SETDEFID, kNameOk, 0);
 }
 
 NameDialog::~NameDialog() {
@@ -52,7 +52,7 @@ void NameDialog::Open() {
 
 void NameDialog::Command(int id, int code) {
     switch (id) {
-        case kNameEdit1: {
+        case kNameEdit: {
             if (code != EN_CHANGE) return;
             std::string bytes;
             const EditTaken taken = edit1Text_.Take(edit1_, bytes);
@@ -63,13 +63,13 @@ void NameDialog::Command(int id, int code) {
             }
             return;
         }
-        case kNameButton1:
+        case kNameOk:
             if (code != BN_CLICKED) return;
             desktop_.Run([this] {
                 if (model_.OnOkClicked() == DialogEnd::Ok) End(true);
             });
             return;
-        case kNameButton2:
+        case kNameCancel:
         case IDCANCEL:  // Esc
             if (code != BN_CLICKED) return;
             desktop_.Run([this] {

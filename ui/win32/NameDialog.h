@@ -11,9 +11,9 @@
 namespace kelvaro::ui::win32 {
 
 enum NameDialogControl : int {
-    kNameEdit1 = 301,
-    kNameButton1,
-    kNameButton2,
+    kNameEdit = 301,
+    kNameOk,
+    kNameCancel,
 };
 
 class NameDialog : public ModalDialog {

@@ -80,8 +80,8 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, Desktop& desktop,
     }
     CreateControl(window_, L"BUTTON", WideFromCp932(kTextOkButton()), WS_TABSTOP | BS_PUSHBUTTON, 0,
                   Bounds(376, 48, 75, 25), kSettingsOk, font);
-    CreateControl(window_, L"BUTTON", WideFromCp932(kTextSettingsCancel()),
-                  WS_TABSTOP | BS_PUSHBUTTON, 0, Bounds(376, 88, 75, 25), kSettingsCansel, font);
+    CreateControl(window_, L"BUTTON", WideFromCp932(kTextCancelButton()),
+                  WS_TABSTOP | BS_PUSHBUTTON, 0, Bounds(376, 88, 75, 25), kSettingsCancel, font);
     memo_ = CreateControl(window_, L"EDIT", L"",
                           WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
                           WS_EX_CLIENTEDGE, Bounds(32, 488, 409, 137), kSettingsMemo1, font);
@@ -215,7 +215,7 @@ void SettingsDialog::Command(int id, int code, HWND control) {
                 if (model_.OnOkClicked() == DialogEnd::Ok) End(true);
             });
             return;
-        case kSettingsCansel:
+        case kSettingsCancel:
             if (code != BN_CLICKED) return;
             HandleEvent([this] {
                 if (model_.OnCancelClicked() == DialogEnd::Cancel) End(false);

@@ -22,7 +22,7 @@ enum SettingsDialogControl : int {
     kSettingsUpDownB,
     kSettingsSetType,
     kSettingsOk,
-    kSettingsCansel,
+    kSettingsCancel,
     kSettingsMemo1,
     kSettingsClass,
     kSettingsPlayerLabel,

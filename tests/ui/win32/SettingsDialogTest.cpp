@@ -60,7 +60,7 @@ TEST_F(SettingsDialogTest, TheDialogHasTheLayoutTextsAndTabOrderAndCancelKeepsTh
                           tabOrder.push_back(control);
                           control = GetNextDlgTabItem(window, control, FALSE);
                       }
-                      Click(window, kSettingsCansel);
+                      Click(window, kSettingsCancel);
                   });
     Click(shell->Main().Handle(), kMainSetGame);
     ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
@@ -70,7 +70,7 @@ TEST_F(SettingsDialogTest, TheDialogHasTheLayoutTextsAndTabOrderAndCancelKeepsTh
     EXPECT_EQ(client.bottom, 637);
     EXPECT_EQ(counts, L"2,6");
     const int order[] = {kSettingsGrid,    kSettingsTitle, kSettingsUpDown, kSettingsUpDownB,
-                         kSettingsSetType, kSettingsOk,    kSettingsCansel, kSettingsMemo1,
+                         kSettingsSetType, kSettingsOk,    kSettingsCancel, kSettingsMemo1,
                          kSettingsClass,   kSettingsGrid};
     ASSERT_EQ(tabOrder.size(), std::size(order));
     for (size_t i = 0; i < tabOrder.size(); ++i) {
@@ -109,7 +109,7 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
             SendMessageW(handle, WM_RBUTTONDOWN, MK_RBUTTON, PointOf(grid.CellRect({0, 1})));
             SendMessageW(handle, WM_RBUTTONDOWN, MK_RBUTTON, PointOf(grid.CellRect({1, 0})));
             seen.push_back(KeyCell(2, 4) + L"|" + KeyCell(0, 1) + L"|" + KeyCell(1, 0));
-            Click(shell->Settings().Handle(), kSettingsCansel);
+            Click(shell->Settings().Handle(), kSettingsCancel);
         });
     Click(shell->Main().Handle(), kMainSetGame);
     ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
@@ -156,7 +156,7 @@ TEST_F(SettingsDialogTest, SpinnersTheListAndTypedButtonNamesEditTheRecordLive) 
             }
             waitFor([&] { return KeyCell(0, 5) == L"パンチ"; });
             seen.push_back(KeyCell(0, 5));
-            Click(dialog.Handle(), kSettingsCansel);
+            Click(dialog.Handle(), kSettingsCancel);
         });
     Click(shell->Main().Handle(), kMainSetGame);
     ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
@@ -200,11 +200,11 @@ TEST_F(SettingsDialogTest, CopyProposesANameInTheNameDialogAndSelectsTheCopy) {
                       NameDialog& dialog = shell->Name();
                       caption = WindowTextOf(dialog.Handle());
                       GetClientRect(dialog.Handle(), &client);
-                      proposed = WindowTextOf(dialog.Control(kNameEdit1));
-                      SendMessageW(dialog.Control(kNameEdit1), WM_SETTEXT, 0,
+                      proposed = WindowTextOf(dialog.Control(kNameEdit));
+                      SendMessageW(dialog.Control(kNameEdit), WM_SETTEXT, 0,
                                    reinterpret_cast<LPARAM>(L"写し"));
                       // Enter in the edit presses the default button, OK.
-                      PostMessageW(dialog.Control(kNameEdit1), WM_KEYDOWN, VK_RETURN,
+                      PostMessageW(dialog.Control(kNameEdit), WM_KEYDOWN, VK_RETURN,
                                    KeyFlags(0x1C));
                   });
     Click(shell->Main().Handle(), kMainCopyGame);

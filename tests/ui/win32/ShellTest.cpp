@@ -45,7 +45,7 @@ TEST_F(ShellTest, IdleTurnsGoOnInsideADialogAndStopWhileABoxIsOpen) {
             inBox[1] = polls.Read();
             PostMessageW(box, WM_COMMAND, IDOK, 0);
             turnsAfterBox = grows(10);
-            Click(dialog, kSettingsCansel);
+            Click(dialog, kSettingsCancel);
         });
     Click(shell->Main().Handle(), kMainSetGame);
     ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
