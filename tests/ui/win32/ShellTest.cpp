@@ -44,6 +44,10 @@ TEST_F(ShellTest, IdleTurnsGoOnInsideADialogAndStopWhileABoxIsOpen) {
             Sleep(200);
             inBox[1] = polls.Read();
             PostMessageW(box, WM_COMMAND, IDOK, 0);
+            // Wine hands the activation back to the dialog a moment after the
+            // box has gone; until then the main window may count as active.
+            const ULONGLONG back = GetTickCount64() + 2000;
+            while (GetForegroundWindow() != dialog && GetTickCount64() < back) Sleep(10);
             turnsAfterBox = grows(10);
             Click(dialog, kSettingsCancel);
         });
