@@ -1,6 +1,6 @@
 #include "game/CommentPreview.h"
 
-#include "text/Cp932.h"
+#include "text/Cp932Prefix.h"
 
 namespace kelvaro {
 
@@ -18,7 +18,7 @@ std::string CommentPreview(std::string_view comment) {
         if (end > kPreviewBytes) break;
     }
     const std::string_view lines = comment.substr(0, end);
-    return std::string(lines.substr(0, WholeCp932Prefix(lines, kPreviewBytes)));
+    return std::string(lines.substr(0, Cp932PrefixLength(lines, kPreviewBytes)));
 }
 
 }  // namespace kelvaro

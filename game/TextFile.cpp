@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "text/Cp932.h"
+#include "text/Cp932Prefix.h"
 
 namespace kelvaro {
 
@@ -132,7 +132,7 @@ bool TextReader::ReadLinePart(size_t limit, std::string& line) {
     // A longer line: a piece that would end in the first byte of a
     // double-byte character leaves that byte, the last one taken, for the
     // next piece. At least one byte is taken.
-    if (line.size() > 1 && WholeCp932Prefix(line, line.size()) < line.size()) {
+    if (line.size() > 1 && Cp932PrefixLength(line, line.size()) < line.size()) {
         line.pop_back();
         MoveTo(after - 1);
     } else {

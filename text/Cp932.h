@@ -22,16 +22,4 @@ constexpr bool IsCp932LeadByte(char c) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// The length of the longest start of `text`, at most `limit` bytes, that
-// splits no double-byte character.
-constexpr size_t WholeCp932Prefix(std::string_view text, size_t limit) {
-    size_t length = 0;
-    while (length < text.size()) {
-        const size_t step = IsCp932LeadByte(text[length]) ? 2 : 1;
-        if (length + step > limit) break;
-        length += step;
-    }
-    return length < text.size() ? length : text.size();
-}
-
 }  // namespace kelvaro
