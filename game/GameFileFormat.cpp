@@ -88,15 +88,12 @@ GameData Parse(std::string_view bytes) {
               data.assignments);
     const long long keyColumns = ClampExtent(file.ReadNumber(kKeyLineLimit));
     ReadBlock(file, keyColumns, rowsPerKeyColumn, kKeyLineLimit, data.keys);
-    // One allocation however long the comment: a line end read gives two
-    // bytes, any other byte one, and the last line gains a CR LF. Pages
-    // reserved and never written take no memory.
-    data.comment.reserve(2 * file.RemainingBytes() + 2);
-    std::string line;
-    while (file.ReadLinePart(kKeyLineLimit, line)) {
-        data.comment += line;
-        data.comment += "\r\n";
-    }
+    // One allocation for a comment whose lines end in CR LF, as this program
+    // writes them: pieces of long lines gain a CR LF per 254 bytes, and the
+    // last line one. Bare line feeds, which gain a CR, may grow it once more.
+    const size_t commentBytes = file.RemainingBytes();
+    data.comment.reserve(commentBytes + 2 * (commentBytes / 254) + 4);
+    file.AppendRemainingLines(kKeyLineLimit, data.comment);
     return data;
 }
 

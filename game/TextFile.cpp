@@ -120,11 +120,39 @@ bool TextReader::ReadLine(size_t limit, std::string& line) {
     return true;
 }
 
-bool TextReader::ReadLinePart(size_t limit, std::string& line) {
-    line.clear();
+size_t TextReader::EndOfLinesAsTheyStand(size_t limit) const {
+    // One pass over the bytes rather than a search per line: a comment may
+    // hold millions of short lines.
+    size_t end = pos_;
+    size_t lineStart = pos_;
+    for (size_t at = pos_; at < data_.size(); ++at) {
+        const char byte = data_[at];
+        if (at - lineStart > limit || byte == kLineFeed) break;
+        if (byte != kCarriageReturn) continue;
+        if (at + 1 == data_.size() || data_[at + 1] != kLineFeed) break;
+        ++at;
+        end = lineStart = at + 1;
+    }
+    return end;
+}
+
+void TextReader::AppendRemainingLines(size_t limit, std::string& text) {
+    limit = std::max<size_t>(limit, 1);
+    while (pos_ < data_.size()) {
+        // Lines that read back as they stand (all of them in a file this
+        // program wrote) are copied in one run, the others piece by piece.
+        const size_t end = EndOfLinesAsTheyStand(limit);
+        text.append(data_, pos_, end - pos_);
+        MoveTo(end);
+        if (AppendLinePart(limit, text)) text += "\r\n";
+    }
+}
+
+bool TextReader::AppendLinePart(size_t limit, std::string& text) {
     if (AtEnd()) return false;
     const size_t end = LineEnd();
-    const size_t after = Take(end, std::max<size_t>(limit, 1), line);
+    const size_t start = text.size();
+    const size_t after = Take(end, limit, text);
     if (OnlyCarriageReturns(after, end)) {
         MoveTo(end + 1);
         return true;
@@ -132,8 +160,9 @@ bool TextReader::ReadLinePart(size_t limit, std::string& line) {
     // A longer line: a piece that would end in the first byte of a
     // double-byte character leaves that byte, the last one taken, for the
     // next piece. At least one byte is taken.
-    if (line.size() > 1 && Cp932PrefixLength(line, line.size()) < line.size()) {
-        line.pop_back();
+    const std::string_view piece(text.data() + start, text.size() - start);
+    if (piece.size() > 1 && Cp932PrefixLength(piece, piece.size()) < piece.size()) {
+        text.pop_back();
         MoveTo(after - 1);
     } else {
         MoveTo(after);

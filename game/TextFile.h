@@ -42,12 +42,12 @@ public:
     // line feed. The rest of a longer line is skipped, so it is never read as
     // the next item. False (and `line` empty) at the end of the file.
     bool ReadLine(size_t limit, std::string& line);
-    // Like ReadLine, but the rest of a longer line stays for the next call,
-    // and a longer line is cut between CP932 characters: a piece that would
-    // end in the first byte of a double-byte character holds one byte less.
-    // A line of at most `limit` bytes is taken whole with its line feed, as
-    // it stands in the file.
-    bool ReadLinePart(size_t limit, std::string& line);
+    // Appends the rest of the file to `text` as lines of at most `limit`
+    // bytes, each followed by CR LF. A longer line is cut into pieces between
+    // CP932 characters: a piece that would end in the first byte of a
+    // double-byte character holds one byte less. A line of at most `limit`
+    // bytes is taken whole, as it stands in the file.
+    void AppendRemainingLines(size_t limit, std::string& text);
     // At most `limit` bytes of the next line with its line feed kept, if it
     // fits; the rest of a longer line stays for the next call.
     bool ReadLineWithEnd(size_t limit, std::string& line);
@@ -68,6 +68,11 @@ private:
     // looked at.
     size_t Take(size_t end, size_t limit, std::string& line) const;
     bool OnlyCarriageReturns(size_t from, size_t end) const;
+    // The end of the lines from pos_ on that read back byte for byte as they
+    // stand: each at most `limit` bytes, then one CR and its line feed.
+    size_t EndOfLinesAsTheyStand(size_t limit) const;
+    // Appends one piece of the line at pos_; the rest of a longer line stays.
+    bool AppendLinePart(size_t limit, std::string& text);
     // Moves on to `position`, past any CR bytes there, so that AtEnd holds
     // once only CR bytes are left.
     void MoveTo(size_t position);

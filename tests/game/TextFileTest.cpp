@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "game/TextFile.h"
+#include "text/Cp932Prefix.h"
 
 namespace kelvaro {
 namespace {
@@ -21,11 +24,21 @@ std::vector<std::string> Lines(std::string_view bytes, size_t limit) {
     return lines;
 }
 
+// The lines AppendRemainingLines gives, each without its CR LF.
 std::vector<std::string> LineParts(std::string_view bytes, size_t limit) {
     TextReader reader(bytes);
+    std::string text;
+    reader.AppendRemainingLines(limit, text);
     std::vector<std::string> lines;
-    std::string line;
-    while (reader.ReadLinePart(limit, line)) lines.push_back(line);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "no CR LF after the last line";
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
     return lines;
 }
 
@@ -58,7 +71,7 @@ TEST(TextReader, ReadLineKeepsTheLimitAndSkipsTheRestOfALongLine) {
     EXPECT_EQ(Lines("", 3), Lines_{});
 }
 
-TEST(TextReader, ReadLinePartSplitsLongLinesWithoutAnExtraEmptyLine) {
+TEST(TextReader, AppendRemainingLinesSplitsLongLinesWithoutAnExtraEmptyLine) {
     const std::string b255(255, 'b');
     EXPECT_EQ(LineParts(b255 + "\nc\n", 255), (Lines_{b255, "c"}));
     EXPECT_EQ(
@@ -68,7 +81,7 @@ TEST(TextReader, ReadLinePartSplitsLongLinesWithoutAnExtraEmptyLine) {
               (Lines_{std::string(255, 'a'), std::string(255, 'a')}));
 }
 
-TEST(TextReader, ReadLinePartNeverSplitsADoubleByteCharacter) {
+TEST(TextReader, AppendRemainingLinesNeverSplitsADoubleByteCharacter) {
     const std::string a = "\x82\xA0";       // あ
     const std::string equals = "\x81\x81";  // ＝, whose second byte is a lead byte too
     const std::string ka = "\xB6";          // ｶ, half-width: one byte
@@ -106,6 +119,45 @@ TEST(TextReader, ReadLinePartNeverSplitsADoubleByteCharacter) {
     }
     // A limit below one character still moves on.
     EXPECT_EQ(LineParts(a + "b", 1), (Lines_{"\x82", "\xA0", "b"}));
+}
+
+// Lines that stand in the file as they read back are copied in runs, the rest
+// piece by piece; both ways must give what the rule says, for any bytes: the
+// file split at its line feeds, CR bytes dropped, a line with nothing after
+// its last line feed or only CR bytes is no line, and a longer line is cut
+// into pieces that end between characters.
+TEST(TextReader, AppendRemainingLinesFollowsTheRuleForAnyBytes) {
+    auto byRule = [](std::string_view bytes, size_t limit) {
+        std::string text;
+        for (size_t start = 0; start <= bytes.size();) {
+            size_t end = bytes.find('\n', start);
+            const bool last = end == std::string_view::npos;
+            if (last) end = bytes.size();
+            std::string line;
+            for (char c : bytes.substr(start, end - start))
+                if (c != '\r') line += c;
+            if (last && line.empty()) break;
+            while (line.size() > limit) {
+                const size_t piece = std::max<size_t>(Cp932PrefixLength(line, limit), 1);
+                text += line.substr(0, piece) + "\r\n";
+                line.erase(0, piece);
+            }
+            text += line + "\r\n";
+            start = end + 1;
+        }
+        return text;
+    };
+    const char bytes[] = {'a', 'b', '\r', '\r', '\n', '\x82', '\xA0', '\x81'};
+    std::mt19937 random(11);
+    for (int round = 0; round < 20000; ++round) {
+        std::string file(random() % 24, ' ');
+        for (char& c : file) c = bytes[random() % sizeof bytes];
+        const size_t limit = 1 + random() % 4;
+        TextReader reader(file);
+        std::string text;
+        reader.AppendRemainingLines(limit, text);
+        ASSERT_EQ(text, byRule(file, limit)) << testing::PrintToString(file) << " " << limit;
+    }
 }
 
 TEST(TextReader, ReadLineWithEndKeepsTheLineFeedWhenItFits) {
