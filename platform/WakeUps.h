@@ -3,8 +3,7 @@
 // What wakes the idle loop: descriptors that become readable when something a
 // turn reads may have changed (a pad, the key state, the window in front),
 // and whether some source has no such wake-up and must be polled instead. The
-// loop drains the descriptors before it runs a turn, so each report wakes it
-// once.
+// loop drains a descriptor as it wakes, so each report wakes it once.
 
 #include <cstdint>
 #include <span>
@@ -18,11 +17,15 @@ public:
     // The descriptors to watch for reading, valid until Version() changes.
     virtual std::span<const int> Descriptors() const = 0;
     virtual uint32_t Version() const = 0;
-    // Takes in everything waiting on the descriptors.
-    virtual void Drain() = 0;
+    // Takes in everything waiting on one of the descriptors, the one that
+    // became readable. True when something a turn reads may have changed;
+    // false when all of it was, for example, the return of the program's own
+    // key events.
+    virtual bool Drain(int fd) = 0;
     // Follows what a turn changed (pads found or lost, a title read that no
-    // notice will update). True when something may have changed during the
-    // turn that no descriptor will report, so another turn must run.
+    // notice will update) and takes in what the turn's own requests brought
+    // with them. True when something may have changed during the turn that
+    // no descriptor will report, so another turn must run.
     virtual bool AfterTurn() = 0;
     // Whether a source without a wake-up exists now; the loop then polls it.
     virtual bool NeedsPolling() const = 0;

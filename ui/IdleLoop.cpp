@@ -108,20 +108,17 @@ void IdleLoop::Turn() {
     });
     desktop_.Run(afterTurn_);
     if (wakeUps_ != nullptr) {
-        if (wakeUps_->AfterTurn()) {
-            wakeUps_->Drain();
-            RequestTurn();
-        }
+        if (wakeUps_->AfterTurn()) RequestTurn();
         FollowDescriptors();
     }
     UpdatePolling();
 }
 
-void IdleLoop::Woken() {
+void IdleLoop::Woken(QSocketDescriptor fd) {
     // Drained whether or not a turn may run, so a report wakes the loop once.
-    wakeUps_->Drain();
+    const bool changes = wakeUps_->Drain(static_cast<int>(fd));
     FollowDescriptors();
-    RequestTurn();
+    if (changes) RequestTurn();
 }
 
 void IdleLoop::FollowDescriptors() {

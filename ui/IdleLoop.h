@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QSocketDescriptor;
 class QSocketNotifier;
 
 namespace kelvaro {
@@ -50,7 +51,7 @@ private:
     bool Running() const { return started_ && pauses_ == 0; }
     void RequestTurn();
     void Turn();
-    void Woken();
+    void Woken(QSocketDescriptor fd);
     void FollowDescriptors();
     void UpdatePolling();
 

@@ -18,11 +18,17 @@ LinuxWakeUps::LinuxWakeUps(const SdlPads& pads, X11Display& display, const X11Ke
     AfterTurn();
 }
 
-void LinuxWakeUps::Drain() {
-    display_.DropPendingEvents();
-    folder_.Drain();
-    padFiles_.Drain();
+bool LinuxWakeUps::Drain(int fd) {
+    bool changes;
+    if (display_.Get() != nullptr && fd == ConnectionNumber(display_.Get())) {
+        changes = display_.DropPendingEvents();
+    } else if (fd == folder_.Descriptor()) {
+        changes = folder_.Drain();
+    } else {
+        changes = padFiles_.Drain(fd);
+    }
     if (padFiles_.Version() != padFilesVersion_) Collect();
+    return changes;
 }
 
 bool LinuxWakeUps::AfterTurn() {
@@ -32,8 +38,9 @@ bool LinuxWakeUps::AfterTurn() {
     needsPolling_ = !padFiles_.AllWatched() || !folder_.Watching() || keysPolled ||
                     windows_.TakeUnwatchedRead();
     // Events that the turn's own requests took off the connection show on no
-    // descriptor.
-    return opened || display_.HasQueuedEvents();
+    // descriptor: taken in here.
+    const bool queuedChanges = display_.HasQueuedEvents() && display_.DropPendingEvents();
+    return opened || queuedChanges;
 }
 
 void LinuxWakeUps::Collect() {

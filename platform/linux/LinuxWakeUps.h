@@ -27,7 +27,7 @@ public:
 
     std::span<const int> Descriptors() const override { return {fds_.data(), fdCount_}; }
     uint32_t Version() const override { return version_; }
-    void Drain() override;
+    bool Drain(int fd) override;
     bool AfterTurn() override;
     bool NeedsPolling() const override { return needsPolling_; }
 

@@ -18,22 +18,28 @@ constexpr size_t kReadChunk = 24 * 170;
 // the loop again.
 constexpr int kMaxChunks = 16;
 
-enum class Drained { Empty, Ended };
+enum class Drained { Nothing, Read, Ended };
 
 Drained ReadAll(int fd) {
     char buffer[kReadChunk];
+    bool read = false;
     for (int chunks = 0; chunks < kMaxChunks;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        // A read that does not fill the buffer took all there was: what comes
+        // later wakes the loop again, so no read is spent to hear "empty".
+        if (got > 0 && static_cast<size_t>(got) < sizeof buffer) return Drained::Read;
         if (got > 0) {
             ++chunks;
+            read = true;
             continue;
         }
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Drained::Empty;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return read ? Drained::Read : Drained::Nothing;
         // End of file, or the device went (ENODEV) or fails.
         return Drained::Ended;
     }
-    return Drained::Empty;
+    return Drained::Read;
 }
 
 }  // namespace
@@ -61,14 +67,21 @@ bool PadDeviceFiles::Follow(const SdlPads& pads) {
     return opened;
 }
 
-void PadDeviceFiles::Drain() {
-    bool changed = false;
+bool PadDeviceFiles::Drain(int fd) {
     for (File& file : files_) {
-        if (file.fd < 0 || ReadAll(file.fd) == Drained::Empty) continue;
-        Close(file);
-        changed = true;
+        if (file.fd != fd) continue;
+        switch (ReadAll(file.fd)) {
+            case Drained::Nothing:
+                return false;
+            case Drained::Read:
+                return true;
+            case Drained::Ended:
+                Close(file);
+                Recount();
+                return true;
+        }
     }
-    if (changed) Recount();
+    return false;
 }
 
 void PadDeviceFiles::Close(File& file) {

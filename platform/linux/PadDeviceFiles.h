@@ -26,9 +26,10 @@ public:
     // those of pads that left. True when a file was opened: what the pad sent
     // before that woke nobody.
     bool Follow(const SdlPads& pads);
-    // Reads everything waiting. A file that ends or fails is closed, and its
-    // pad polled from then on.
-    void Drain();
+    // Reads everything waiting on the file with that descriptor; true when
+    // there was something. A file that ends or fails is closed, and its pad
+    // polled from then on.
+    bool Drain(int fd);
 
     // The open files' descriptors.
     std::span<const int> Descriptors() const { return {open_.data(), openCount_}; }

@@ -52,14 +52,28 @@ X11Display::~X11Display() {
     XCloseDisplay(display_);
 }
 
-void X11Display::DropPendingEvents() {
-    if (!display_) return;
-    while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+bool X11Display::DropPendingEvents() {
+    if (!display_) return false;
+    bool changes = false;
+    // What the connection holds is read once; anything later makes the
+    // descriptor readable again and is taken in then.
+    for (int queued = XEventsQueued(display_, QueuedAfterReading); queued > 0;
+         queued = XEventsQueued(display_, QueuedAlready)) {
         XEvent event;
         XNextEvent(display_, &event);
-        for (X11EventWatcher* watcher : watchers_)
-            if (watcher) watcher->Saw(event);
+        // An extension's event carries its data apart: the watchers see it.
+        const bool withData = event.type == GenericEvent && XGetEventData(display_, &event.xcookie);
+        bool known = false;
+        for (X11EventWatcher* watcher : watchers_) {
+            if (!watcher) continue;
+            const EventMeaning meaning = watcher->Saw(event);
+            known = known || meaning != EventMeaning::NotMine;
+            changes = changes || meaning == EventMeaning::Changes;
+        }
+        changes = changes || !known;
+        if (withData) XFreeEventData(display_, &event.xcookie);
     }
+    return changes;
 }
 
 void X11Display::AddWatcher(X11EventWatcher* watcher) {

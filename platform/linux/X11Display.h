@@ -11,10 +11,14 @@ union _XEvent;
 
 namespace kelvaro::linux_backend {
 
-// Told of each event the connection receives, before it is dropped.
+// What an event means to a watcher that sees it.
+enum class EventMeaning { NotMine, Changes, ChangesNothing };
+
+// Told of each event the connection receives, before it is dropped; a generic
+// event comes with its data.
 class X11EventWatcher {
 public:
-    virtual void Saw(const _XEvent& event) = 0;
+    virtual EventMeaning Saw(const _XEvent& event) = 0;
 
 protected:
     ~X11EventWatcher() = default;
@@ -35,10 +39,12 @@ public:
     void AddWatcher(X11EventWatcher* watcher);
     void RemoveWatcher(X11EventWatcher* watcher);
 
-    // Takes in the events that have arrived, without a request to the server,
+    // Takes in the events that have arrived, without a request to the server
+    // and with one read of the connection,
     // shows each to the watcher and drops it, so that none pile up in a
-    // connection nobody else reads events from.
-    void DropPendingEvents();
+    // connection nobody else reads events from. True when one of them may
+    // change what a turn reads: a watcher says so, or none knows it.
+    bool DropPendingEvents();
     // Events that earlier requests already took into Xlib's queue: the
     // connection's descriptor no longer shows them.
     bool HasQueuedEvents() const;

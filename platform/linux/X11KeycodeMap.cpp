@@ -35,14 +35,15 @@ X11KeycodeMap::~X11KeycodeMap() {
     XSync(x, False);
 }
 
-void X11KeycodeMap::Saw(const XEvent& event) {
+EventMeaning X11KeycodeMap::Saw(const XEvent& event) {
     if (event.type == MappingNotify) {
         XMappingEvent mapping = event.xmapping;
         XRefreshKeyboardMapping(&mapping);
-        changed_ = true;
-    } else if (xkbEventType_ >= 0 && event.type == xkbEventType_) {
-        changed_ = true;
+    } else if (xkbEventType_ < 0 || event.type != xkbEventType_) {
+        return EventMeaning::NotMine;
     }
+    changed_ = true;
+    return EventMeaning::Changes;
 }
 
 void X11KeycodeMap::RebuildIfChanged() {

@@ -40,7 +40,7 @@ private:
         uint64_t lastUse;
     };
 
-    void Saw(const _XEvent& event) override;
+    EventMeaning Saw(const _XEvent& event) override;
     void RebuildIfChanged();
     void Rebuild();
     // The keymap in the active group; `empty` marks keycodes without keysyms.

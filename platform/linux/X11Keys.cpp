@@ -55,10 +55,14 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         if (keycode == 0) continue;
         XTestFakeKeyEvent(display_.Get(), keycode, down, CurrentTime);
         held_[keycode] = down;
+        // Known now, before the server's raw events tell it back.
+        if (ReportsKeyChanges()) SetKeymapBit(keycode, down);
         if (vk < 256) pressedOn_[vk] = down ? static_cast<uint8_t>(keycode) : 0;
     }
     XFlush(display_.Get());
-    keymapStale_ = true;  // our own events change what the next query sees
+    // Our own events change what the next query sees; with raw key events
+    // they come back as those and change the kept state.
+    if (!ReportsKeyChanges()) keymapStale_ = true;
 }
 
 uint8_t X11Keys::State(int virtualKey) {
@@ -80,8 +84,20 @@ uint8_t X11Keys::State(int virtualKey) {
     return down ? kKeyDownBit : 0;
 }
 
-void X11Keys::Saw(const XEvent& event) {
-    if (IsRawKeyEvent(event, rawKeysOpcode_)) keymapStale_ = true;
+EventMeaning X11Keys::Saw(const XEvent& event) {
+    bool down = false;
+    const int keycode = RawKeyChange(event, rawKeysOpcode_, down);
+    if (keycode == 0) return EventMeaning::NotMine;
+    // The key events sent here come back too, and change nothing then.
+    return SetKeymapBit(keycode, down) ? EventMeaning::Changes : EventMeaning::ChangesNothing;
+}
+
+bool X11Keys::SetKeymapBit(int keycode, bool down) {
+    const char bit = static_cast<char>(1 << (keycode % 8));
+    char& byte = keymap_[keycode / 8];
+    const char before = byte;
+    byte = static_cast<char>(down ? byte | bit : byte & ~bit);
+    return byte != before;
 }
 
 uint8_t X11Keys::StateNow(int virtualKey) {
@@ -98,14 +114,11 @@ bool X11Keys::IsDown(int virtualKey) {
 
 void X11Keys::RefreshKeymap() {
     int64_t now = MonotonicNs();
-    if (ReportsKeyChanges()) {
-        // The notices of changes that arrived since the last query.
-        display_.DropPendingEvents();
-        if (!keymapStale_) return;
-    } else if (!keymapStale_ && now - keymapTime_ < kKeymapMaxAgeNs) {
-        return;
-    }
+    // With raw key events the keymap follows every change from the one query
+    // on, taken in as the loop wakes: a turn asks the server nothing.
+    if (!keymapStale_ && (ReportsKeyChanges() || now - keymapTime_ < kKeymapMaxAgeNs)) return;
     XQueryKeymap(display_.Get(), keymap_);
+    // Changes that came with the answer, in order after the ones it holds.
     display_.DropPendingEvents();
     keymapTime_ = now;
     keymapStale_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 
 // Key events through XTest and key state from the server's keymap. Without a
-// display, events are dropped and every key is up. Raw key events tell when
-// the state changed, so a keymap kept from a moment ago is not trusted after.
+// display, events are dropped and every key is up. With raw key events the
+// keymap is asked for once and then kept up to date from them; without, it is
+// asked again after our own events or when a millisecond old.
 
 #include <bitset>
 #include <cstdint>
@@ -29,7 +30,9 @@ public:
     // are dropped.
     void Send(const KeyEvent* events, int count);
     // Bit 0x80 set = down. Shift, Control and Alt (0x10..0x12) are down when
-    // either side is.
+    // either side is. With raw key events, as of the events the connection
+    // has taken in (the idle loop does before each turn) and the keys sent
+    // here.
     uint8_t State(int virtualKey);
     // The same from a keymap queried now, for a question asked right after
     // the key event it is about, which a keymap kept from a moment ago may
@@ -39,9 +42,11 @@ public:
     int VirtualKeyOfKeycode(int keycode) { return keycodes_.VirtualKeyOf(keycode); }
 
 private:
-    void Saw(const _XEvent& event) override;
+    EventMeaning Saw(const _XEvent& event) override;
     bool IsDown(int virtualKey);
     void RefreshKeymap();
+    // False when the bit already held that state.
+    bool SetKeymapBit(int keycode, bool down);
 
     X11Display& display_;
     bool canSend_ = false;

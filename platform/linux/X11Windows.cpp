@@ -83,17 +83,25 @@ size_t X11Windows::ForegroundTitle(char* buffer, size_t size) {
 
 bool X11Windows::TakeUnwatchedRead() { return std::exchange(unwatchedRead_, false); }
 
-void X11Windows::Saw(const XEvent& event) {
+EventMeaning X11Windows::Saw(const XEvent& event) {
     if (event.type == PropertyNotify) {
         const XPropertyEvent& change = event.xproperty;
-        if ((change.window == root_ && change.atom == netActiveWindow_) ||
-            (change.window == watched_ && (change.atom == netWmName_ || change.atom == wmName_)))
-            known_ = false;
-    } else if (event.type == DestroyNotify && event.xdestroywindow.window == watched_) {
+        if (change.window != root_ && change.window != watched_) return EventMeaning::NotMine;
+        // Other properties of these windows change often (the time of the
+        // last user input, the state) and leave the title as it is.
+        if (!(change.window == root_ && change.atom == netActiveWindow_) &&
+            !(change.window == watched_ && (change.atom == netWmName_ || change.atom == wmName_)))
+            return EventMeaning::ChangesNothing;
+        known_ = false;
+        return EventMeaning::Changes;
+    }
+    if (event.type == DestroyNotify && event.xdestroywindow.window == watched_) {
         // Its selection went with it; a new window given the same id needs a new one.
         watched_ = 0;
         known_ = false;
+        return EventMeaning::Changes;
     }
+    return EventMeaning::NotMine;
 }
 
 X11Windows::Name X11Windows::ReadForegroundName() {

@@ -33,7 +33,7 @@ public:
 private:
     enum class Name { Absent, Read, Unreadable, Gone };
 
-    void Saw(const _XEvent& event) override;
+    EventMeaning Saw(const _XEvent& event) override;
     Name ReadForegroundName();
     void WatchRoot();
     void Watch(unsigned long window);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/KeyReceiverWindow.h"
+#include "platform/WakeUpsPolling.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/VirtualKeyMap.h"
 
@@ -63,6 +64,32 @@ protected:
         auto key = receiver->NextKey();
         EXPECT_TRUE(key.has_value()) << "no key event arrived";
         return key.value_or(ReceivedKey{false, 0});
+    }
+
+    // Takes in what wakes the loop, as the loop does, until the key's state
+    // is `state`; false after a second.
+    bool ShowsWithin(int virtualKey, uint8_t state) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        WakeUps& wakeUps = platform->WakeUpSources();
+        while (platform->KeyState(virtualKey) != state) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Readable(wakeUps.Descriptors(), 10);
+            DrainReadable(wakeUps);
+        }
+        return true;
+    }
+
+    // Takes in, as the loop does after a turn and when woken, whatever comes
+    // for that long; true when some of it may change what a turn reads.
+    bool TakeInFor(std::chrono::milliseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        WakeUps& wakeUps = platform->WakeUpSources();
+        bool changes = false;
+        while (std::chrono::steady_clock::now() < end) {
+            changes = wakeUps.AfterTurn() || changes;
+            if (Readable(wakeUps.Descriptors(), 10)) changes = DrainReadable(wakeUps) || changes;
+        }
+        return changes;
     }
 
     bool Carries(int keycode, unsigned long keysym) {
@@ -205,6 +232,28 @@ TEST_F(X11KeysTest, KeyStateFollowsPresses) {
     for (int bad : {-1, 0, 256, 0x6C}) EXPECT_EQ(platform->KeyState(bad), 0);
 }
 
+// The keys sent here come back as raw key events; they wake the loop but
+// change nothing a turn reads, so no second turn runs for them.
+TEST_F(X11KeysTest, OwnKeysComingBackChangeNothing) {
+    // The first key sent may make the XTest keyboard the source of the core
+    // keyboard, which the server tells as news.
+    Send({Down('A'), Up('A')});
+    TakeInFor(std::chrono::milliseconds(200));
+
+    Send({Down('A')});
+    EXPECT_EQ(platform->KeyState('A'), kKeyDownBit);
+    EXPECT_FALSE(TakeInFor(std::chrono::milliseconds(200)));
+    Send({Up('A')});
+    EXPECT_FALSE(TakeInFor(std::chrono::milliseconds(200)));
+    EXPECT_EQ(platform->KeyState('A'), 0);
+
+    const int keycode = receiver->KeycodeOf(kF1Keysym);
+    receiver->PressElsewhere(keycode, true);
+    EXPECT_TRUE(TakeInFor(std::chrono::milliseconds(200)));
+    receiver->PressElsewhere(keycode, false);
+    EXPECT_TRUE(ShowsWithin(0x70, 0));
+}
+
 TEST_F(X11KeysTest, LeftModifierState) {
     Send({Down(0xA0)});
     EXPECT_NE(platform->AsyncLeftModifierState(0xA0), 0);
@@ -227,16 +276,16 @@ TEST_F(X11KeysTest, LeftModifierStateSeesAPressMadeJustBefore) {
     EXPECT_EQ(platform->AsyncLeftModifierState(vk::kLeftShift), 0);
 }
 
-TEST_F(X11KeysTest, KeysPressedByAnotherProgramShowWithinAMillisecond) {
+// The key state follows the server's raw key events as the idle loop takes
+// them in, without a question to the server per turn.
+TEST_F(X11KeysTest, KeysPressedByAnotherProgramShowOnceTheirEventsAreTakenIn) {
     int keycode = receiver->KeycodeOf(kF1Keysym);
     ASSERT_NE(keycode, 0);
     EXPECT_EQ(platform->KeyState(0x70), 0);
     receiver->PressElsewhere(keycode, true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_EQ(platform->KeyState(0x70), kKeyDownBit);
+    EXPECT_TRUE(ShowsWithin(0x70, kKeyDownBit));
     receiver->PressElsewhere(keycode, false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_EQ(platform->KeyState(0x70), 0);
+    EXPECT_TRUE(ShowsWithin(0x70, 0));
 }
 
 TEST_F(X11KeysTest, UnknownKeysAndEmptyBatchesAreDropped) {

@@ -3,7 +3,6 @@
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <chrono>
 #include <thread>
@@ -11,6 +10,7 @@
 
 #include "e2e/VirtualPad.h"
 #include "platform/KeyReceiverWindow.h"
+#include "platform/WakeUpsPolling.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/LinuxWakeUps.h"
 #include "umockdev/EmulatedPads.h"
@@ -19,13 +19,6 @@ namespace kelvaro::testing {
 namespace {
 
 constexpr int kWaitMs = 3000;
-
-// Whether one of the descriptors becomes readable within timeoutMs.
-bool Readable(std::span<const int> fds, int timeoutMs) {
-    std::vector<pollfd> polled;
-    for (int fd : fds) polled.push_back({fd, POLLIN, 0});
-    return poll(polled.data(), polled.size(), timeoutMs) > 0;
-}
 
 class LinuxWakeUpsTest : public ::testing::Test {
 protected:
@@ -39,7 +32,7 @@ protected:
     bool TurnUntil(Done&& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
         for (;;) {
-            WakeUps().Drain();
+            DrainReadable(WakeUps());
             platform_->BeginPadPoll();
             WakeUps().AfterTurn();
             if (done()) return true;
@@ -70,7 +63,7 @@ TEST_F(LinuxWakeUpsTest, APadPressWakesAndSdlStillReadsIt) {
 
     pads_.SetButton(0, 3, true);
     ASSERT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
-    WakeUps().Drain();
+    DrainReadable(WakeUps());
     EXPECT_FALSE(Readable(WakeUps().Descriptors(), 50)) << "drained";
     // SDL's own copy of the event is unchanged.
     EXPECT_TRUE(TurnUntil([&] { return Pressed(0, 3); }));
@@ -139,11 +132,11 @@ TEST_F(LinuxWakeUpsTest, KeysAndTheWindowInFrontWakeThroughTheXConnection) {
     EXPECT_EQ(platform_->KeyState(0x76), 0);
     game.PressElsewhere(keycode, true);
     EXPECT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs)) << "a raw key event";
-    WakeUps().Drain();
+    DrainReadable(WakeUps());
     EXPECT_EQ(platform_->KeyState(0x76), kKeyDownBit);
     game.PressElsewhere(keycode, false);
     EXPECT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
-    WakeUps().Drain();
+    DrainReadable(WakeUps());
     EXPECT_EQ(platform_->KeyState(0x76), 0);
     game.SetActiveWindowProperty(0);
 }
