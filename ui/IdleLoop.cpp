@@ -118,7 +118,11 @@ void IdleLoop::Woken(QSocketDescriptor fd) {
     // Drained whether or not a turn may run, so a report wakes the loop once.
     const bool changes = wakeUps_->Drain(static_cast<int>(fd));
     FollowDescriptors();
-    if (changes) RequestTurn();
+    if (!changes || !Running()) return;
+    // At once rather than on the next pass of Qt's loop: a press reaches
+    // the game sooner, and the pass it saves is most of a wake-up's cost.
+    soon_.stop();
+    Turn();
 }
 
 void IdleLoop::FollowDescriptors() {
