@@ -20,9 +20,9 @@ protected:
         for (const char* name : names) {
             ApplyGame(2, 3);
             settings.SetComment(name);
-            model.Library().SaveGame(name);
+            library.SaveGame(name);
         }
-        model.Library().LoadGameList(selected);
+        library.LoadGameList(selected);
     }
 
     // The comment a game file holds, as a loaded game shows it.
@@ -37,7 +37,7 @@ protected:
     // The name dialog as the user drives it: types a name and presses OK.
     void NameDialogTypes(std::string name) {
         windows.nameScript = [this, name] {
-            EXPECT_EQ(nameDialog.Name(), Cp932("コピー ") + model.Library().CurrentGameName());
+            EXPECT_EQ(nameDialog.Name(), Cp932("コピー ") + library.CurrentGameName());
             nameDialog.SetName(name);
             return nameDialog.OnOkClicked() == DialogEnd::Ok;
         };
@@ -50,21 +50,21 @@ TEST_F(CommandsTest, AnEmptyFolderGetsTheDefaultGame) {
     bool done = false;
     model.StartupIdle(done);
     EXPECT_TRUE(Exists(defaultName + ".gmp"));
-    EXPECT_EQ(model.Library().List().Items, Items{defaultName});
-    EXPECT_EQ(model.Library().List().Selected, 0);
-    EXPECT_EQ(model.Library().CurrentGameName(), defaultName);
-    EXPECT_EQ(model.Grid().PlayerCount(), 2);
-    EXPECT_EQ(model.Grid().ButtonCount(), 6);
-    EXPECT_EQ(model.Grid().Table().Cell(0, 2), Cp932("←"));
+    EXPECT_EQ(library.List().Items, Items{defaultName});
+    EXPECT_EQ(library.List().Selected, 0);
+    EXPECT_EQ(library.CurrentGameName(), defaultName);
+    EXPECT_EQ(grid.PlayerCount(), 2);
+    EXPECT_EQ(grid.ButtonCount(), 6);
+    EXPECT_EQ(grid.Table().Cell(0, 2), Cp932("←"));
 }
 
 TEST_F(CommandsTest, ADefaultGameThatCannotBeWrittenStaysInMemory) {
     fake.failWrites = true;
-    model.Library().LoadGameList("");
-    EXPECT_TRUE(model.Library().List().Items.empty());
-    EXPECT_EQ(model.Library().List().Selected, -1);
-    EXPECT_EQ(model.Library().CurrentGameName(), defaultName);
-    EXPECT_EQ(model.Grid().PlayerCount(), 2);
+    library.LoadGameList("");
+    EXPECT_TRUE(library.List().Items.empty());
+    EXPECT_EQ(library.List().Selected, -1);
+    EXPECT_EQ(library.CurrentGameName(), defaultName);
+    EXPECT_EQ(grid.PlayerCount(), 2);
 
     // Closing then saves it, and remembers it though nothing is selected.
     fake.failWrites = false;
@@ -75,14 +75,14 @@ TEST_F(CommandsTest, ADefaultGameThatCannotBeWrittenStaysInMemory) {
 
 TEST_F(CommandsTest, TheListShowsNamesUpToTheLastDotAndSelectsByName) {
     MakeGames({"a.b", "c"}, "c");
-    EXPECT_EQ(model.Library().List().Items, (Items{"a.b", "c"}));
-    EXPECT_EQ(model.Library().List().Selected, 1);
-    EXPECT_EQ(model.Library().CurrentGameName(), "c");
-    EXPECT_EQ(model.Library().CurrentGameFile(), "c.gmp");
+    EXPECT_EQ(library.List().Items, (Items{"a.b", "c"}));
+    EXPECT_EQ(library.List().Selected, 1);
+    EXPECT_EQ(library.CurrentGameName(), "c");
+    EXPECT_EQ(library.CurrentGameFile(), "c.gmp");
 
-    model.Library().LoadGameList("no such game");
-    EXPECT_EQ(model.Library().List().Selected, 0);
-    EXPECT_EQ(model.Library().CurrentGameName(), "a.b");
+    library.LoadGameList("no such game");
+    EXPECT_EQ(library.List().Selected, 0);
+    EXPECT_EQ(library.CurrentGameName(), "a.b");
     EXPECT_EQ(settings.Settings().Comment, "a.b\r\n");
 }
 
@@ -90,14 +90,14 @@ TEST_F(CommandsTest, AFileWhoseNameNoGameCanHaveIsNotListed) {
     WriteWholeFile("a:b.gmp", "");
     WriteWholeFile("x\x01.gmp", "");
     MakeGames({"c"}, "c");
-    EXPECT_EQ(model.Library().List().Items, (Items{"c"}));
+    EXPECT_EQ(library.List().Items, (Items{"c"}));
 }
 
 TEST_F(CommandsTest, SelectingByHandSavesTheGameBeingLeft) {
     MakeGames({"alpha", "beta"}, "alpha");
     settings.SetComment("edited");
-    model.Library().OnGameChosen(1);
-    EXPECT_EQ(model.Library().CurrentGameName(), "beta");
+    library.OnGameChosen(1);
+    EXPECT_EQ(library.CurrentGameName(), "beta");
     EXPECT_EQ(SavedComment("alpha"), "edited\r\n");
 }
 
@@ -105,11 +105,11 @@ TEST_F(CommandsTest, SelectingAGameThatCannotBeReadKeepsTheGameBefore) {
     MakeGames({"alpha", "beta"}, "alpha");
     fake.unreadable.insert("beta.gmp");
     windows.messages.clear();
-    model.Library().OnGameChosen(1);
+    library.OnGameChosen(1);
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" のゲームファイルを読み込めませんでした"));
-    EXPECT_EQ(model.Library().List().Selected, 0);
-    EXPECT_EQ(model.Library().CurrentGameName(), "alpha");
+    EXPECT_EQ(library.List().Selected, 0);
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
     model.OnClose();
     fake.unreadable.clear();
     EXPECT_EQ(SavedComment("beta"), "beta\r\n");
@@ -124,7 +124,7 @@ TEST_F(CommandsTest, AStartWhoseGameCannotBeReadWritesNothingOverIt) {
     bool done = false;
     model.StartupIdle(done);
     ASSERT_EQ(windows.messages.size(), 1u);
-    EXPECT_EQ(model.Library().List().Items, Items{"bad"});
+    EXPECT_EQ(library.List().Items, Items{"bad"});
     model.OnClose();
     EXPECT_EQ(ReadWholeFile("bad.gmp"), "not read");
     EXPECT_FALSE(Exists(".gmp"));
@@ -137,7 +137,7 @@ TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
     NameDialogTypes("copy");
     windows.messages.clear();
     fake.failWrites = true;
-    model.Library().OnCopyGameClicked();
+    library.OnCopyGameClicked();
     model.OnClose();
     std::vector<std::string> shown;
     for (const auto& message : windows.messages) {
@@ -152,40 +152,40 @@ TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
 TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     windows.settingsScript = [this] {
-        EXPECT_EQ(model.Library().CurrentGameFile(), ".gmp");
+        EXPECT_EQ(library.CurrentGameFile(), ".gmp");
         EXPECT_EQ(settings.Settings().Comment, "");  // a new game's record
         settings.SetComment("typed in the dialog");
         return false;
     };
-    model.Library().OnEditGameClicked(true);
+    library.OnEditGameClicked(true);
     EXPECT_EQ(windows.settingsShown, 1);
     EXPECT_FALSE(Exists(".gmp"));
-    EXPECT_EQ(model.Library().CurrentGameName(), "alpha");
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
     EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
 }
 
 TEST_F(CommandsTest, AddingThenConfirmingListsTheNewGameWithAnEmptyAssignment) {
     MakeGames({"alpha"}, "alpha");
-    model.Grid().SetCell(1, 1, "1P");
-    model.Grid().SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     windows.settingsScript = [this] {
         settings.SetTitle("new");
         settings.SetPlayerCount(3);
         settings.SetKeyCell(0, 1, "Jump");
         return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.Library().OnEditGameClicked(true);
+    library.OnEditGameClicked(true);
 
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_TRUE(Exists("alpha.gmp"));
-    EXPECT_EQ(model.Library().List().Items, (Items{"alpha", "new"}));
-    EXPECT_EQ(model.Library().List().Selected, 1);
-    EXPECT_EQ(model.Library().CurrentGameName(), "new");
-    EXPECT_EQ(model.Grid().PlayerCount(), 3);
-    EXPECT_EQ(model.Grid().Table().Cell(0, 1), Cp932("設定状況"));
-    EXPECT_EQ(model.Grid().Table().Cell(0, 2), "Jump");
-    EXPECT_EQ(model.Grid().Table().Cell(1, 1), "");
-    EXPECT_EQ(model.Grid().Table().Cell(1, 2), "");
+    EXPECT_EQ(library.List().Items, (Items{"alpha", "new"}));
+    EXPECT_EQ(library.List().Selected, 1);
+    EXPECT_EQ(library.CurrentGameName(), "new");
+    EXPECT_EQ(grid.PlayerCount(), 3);
+    EXPECT_EQ(grid.Table().Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(grid.Table().Cell(0, 2), "Jump");
+    EXPECT_EQ(grid.Table().Cell(1, 1), "");
+    EXPECT_EQ(grid.Table().Cell(1, 2), "");
 }
 
 TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
@@ -196,7 +196,7 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
         fake.failWrites = true;  // e.g. the disk is full
         return true;
     };
-    model.Library().OnEditGameClicked(true);
+    library.OnEditGameClicked(true);
 
     // The new game's save is told, then the naming.
     ASSERT_EQ(windows.messages.size(), 2u);
@@ -206,27 +206,27 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
     EXPECT_EQ(windows.messages[1].caption, Cp932("エラー"));
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_FALSE(Exists("new.gmp"));
-    EXPECT_EQ(model.Library().CurrentGameName(), "alpha");
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
     EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
 }
 
 TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) {
     MakeGames({"alpha"}, "alpha");
-    const uint64_t listRevision = model.Library().List().Revision;
+    const uint64_t listRevision = library.List().Revision;
     windows.settingsScript = [this] {
         settings.SetTitle("../outside");
         settings.SetComment("new comment");
         return true;
     };
-    model.Library().OnEditGameClicked(false);
+    library.OnEditGameClicked(false);
 
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
     EXPECT_FALSE(Exists("../outside.gmp"));
     EXPECT_EQ(settings.Settings().Title, "alpha");
-    EXPECT_EQ(model.Library().CurrentGameName(), "alpha");
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
     EXPECT_EQ(SavedComment("alpha"), "new comment\r\n");
-    EXPECT_EQ(model.Library().List().Revision, listRevision);
+    EXPECT_EQ(library.List().Revision, listRevision);
 }
 
 TEST_F(CommandsTest, RenamingOntoAnotherGameReplacesItAfterAsking) {
@@ -236,68 +236,68 @@ TEST_F(CommandsTest, RenamingOntoAnotherGameReplacesItAfterAsking) {
         settings.SetTitle("beta");
         return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.Library().OnEditGameClicked(false);
+    library.OnEditGameClicked(false);
 
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
     EXPECT_FALSE(Exists("alpha.gmp"));
-    EXPECT_EQ(model.Library().List().Items, Items{"beta"});
-    EXPECT_EQ(model.Library().CurrentGameName(), "beta");
+    EXPECT_EQ(library.List().Items, Items{"beta"});
+    EXPECT_EQ(library.CurrentGameName(), "beta");
     EXPECT_EQ(SavedComment("beta"), "alpha\r\n");
 }
 
 TEST_F(CommandsTest, ConfirmingWithTheSameNameSavesWithoutRelisting) {
     MakeGames({"alpha"}, "alpha");
-    const uint64_t listRevision = model.Library().List().Revision;
+    const uint64_t listRevision = library.List().Revision;
     windows.settingsScript = [this] {
         settings.SetComment("changed");
         return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.Library().OnEditGameClicked(false);
+    library.OnEditGameClicked(false);
     EXPECT_TRUE(windows.messages.empty());
-    EXPECT_EQ(model.Library().List().Revision, listRevision);
+    EXPECT_EQ(library.List().Revision, listRevision);
     EXPECT_EQ(SavedComment("alpha"), "changed\r\n");
-    EXPECT_EQ(model.Grid().CommentLabel(), "changed");
+    EXPECT_EQ(grid.CommentLabel(), "changed");
 }
 
 TEST_F(CommandsTest, DeletingAsksFirst) {
     MakeGames({"alpha", "beta"}, "beta");
     windows.messageAnswers = {MessageAnswer::Cancel};
-    model.Library().OnDeleteGameClicked();
+    library.OnDeleteGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].owner, WindowId::Main);
     EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" を削除します。よろしいですか？"));
     EXPECT_EQ(windows.messages[0].caption, Cp932("削除確認"));
     EXPECT_EQ(windows.messages[0].buttons, MessageButtons::OkCancel);
     EXPECT_TRUE(Exists("beta.gmp"));
-    EXPECT_EQ(model.Library().CurrentGameName(), "beta");
+    EXPECT_EQ(library.CurrentGameName(), "beta");
 
-    model.Library().OnDeleteGameClicked();
+    library.OnDeleteGameClicked();
     EXPECT_FALSE(Exists("beta.gmp"));
-    EXPECT_EQ(model.Library().List().Items, Items{"alpha"});
-    EXPECT_EQ(model.Library().CurrentGameName(), "alpha");
+    EXPECT_EQ(library.List().Items, Items{"alpha"});
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
 }
 
 TEST_F(CommandsTest, DeletingTheOnlyGameMakesTheDefaultGameFromIt) {
     MakeGames({"alpha"}, "alpha");
-    model.Grid().SetCell(2, 1, "1P");
-    model.Library().OnDeleteGameClicked();
+    grid.SetCell(2, 1, "1P");
+    library.OnDeleteGameClicked();
     EXPECT_FALSE(Exists("alpha.gmp"));
-    EXPECT_EQ(model.Library().List().Items, Items{defaultName});
-    EXPECT_EQ(model.Library().CurrentGameName(), defaultName);
+    EXPECT_EQ(library.List().Items, Items{defaultName});
+    EXPECT_EQ(library.CurrentGameName(), defaultName);
     EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
-    EXPECT_EQ(model.Grid().Table().Cell(2, 1), "1P");
-    EXPECT_EQ(model.Grid().PlayerTypes()[0], 2);
+    EXPECT_EQ(grid.Table().Cell(2, 1), "1P");
+    EXPECT_EQ(grid.PlayerTypes()[0], 2);
 }
 
 TEST_F(CommandsTest, CopyingMakesASelectedCopyOfTheSavedGame) {
     MakeGames({"alpha"}, "alpha");
     settings.SetComment("not saved");
     NameDialogTypes("copy");
-    model.Library().OnCopyGameClicked();
+    library.OnCopyGameClicked();
     EXPECT_EQ(windows.nameShown, 1);
-    EXPECT_EQ(model.Library().List().Items, (Items{"alpha", "copy"}));
-    EXPECT_EQ(model.Library().CurrentGameName(), "copy");
+    EXPECT_EQ(library.List().Items, (Items{"alpha", "copy"}));
+    EXPECT_EQ(library.CurrentGameName(), "copy");
     EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
     EXPECT_EQ(SavedComment("alpha"), "alpha\r\n");
 }
@@ -308,7 +308,7 @@ TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
     settings.SetComment("not saved");
     windows.messageAnswers = {MessageAnswer::Ok};
     NameDialogTypes("alpha");
-    model.Library().OnCopyGameClicked();
+    library.OnCopyGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
     EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
@@ -321,14 +321,14 @@ TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
 TEST_F(CommandsTest, TheEmptyNameIsRefusedSoNoGameLivesInTheTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     NameDialogTypes("");
-    model.Library().OnCopyGameClicked();
+    library.OnCopyGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, Cp932("ゲーム名を入力してください"));
     EXPECT_EQ(windows.messages[0].caption, Cp932("エラー"));
     EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
     EXPECT_FALSE(Exists(".gmp"));
-    EXPECT_EQ(model.Library().List().Items, Items{"alpha"});
-    EXPECT_EQ(model.Library().CurrentGameName(), "alpha");
+    EXPECT_EQ(library.List().Items, Items{"alpha"});
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
 }
 
 TEST_F(CommandsTest, TheNameDialogStaysOpenOnARefusedName) {
@@ -363,24 +363,24 @@ TEST_F(CommandsTest, ACopyNeverWritesOutsideTheFolder) {
         nameDialog.SetName("../outside");
         return true;
     };
-    model.Library().OnCopyGameClicked();
+    library.OnCopyGameClicked();
     EXPECT_FALSE(Exists("../outside.gmp"));
-    EXPECT_EQ(model.Library().List().Items, Items{"alpha"});
+    EXPECT_EQ(library.List().Items, Items{"alpha"});
 }
 
 TEST_F(CommandsTest, CancellingTheNameDialogCopiesNothing) {
     MakeGames({"alpha"}, "alpha");
-    model.Library().OnCopyGameClicked();
+    library.OnCopyGameClicked();
     EXPECT_EQ(windows.nameShown, 1);
     EXPECT_EQ(fake.ListFiles(".gmp"), Items{"alpha.gmp"});
 }
 
 TEST_F(CommandsTest, ClosingSavesRemembersTheSelectionAndReleasesHeldKeys) {
     MakeGames({"alpha", "beta"}, "beta");
-    model.Grid().SetCell(1, 1, "1P");
-    model.Grid().SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
-    model.Grid().RebuildMapping();
+    grid.RebuildMapping();
     SetInput(0, 4, true);
     bool done = false;
     model.PollIdle(done);

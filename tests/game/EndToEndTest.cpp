@@ -13,11 +13,11 @@ TEST_F(MainWindowTest, OnePadPressEndToEnd) {
     // Player 1 uses type 1, whose first button is pad 0's button 2; the
     // player's key for that button is Z.
     ApplyGame(1, 1);
-    model.Grid().SetCell(1, 1, "1P");
-    model.Grid().SetCell(1, 2, "PAD 0-2");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-2");
     SetKey(1, 0, "Z");
     settings.SetWindowFilter("The Game");
-    model.Library().SaveGame("game");
+    library.SaveGame("game");
     WriteWholeFile("config.dat", "game");
 
     Program program(fake);

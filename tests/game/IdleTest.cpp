@@ -33,11 +33,11 @@ class PollIdleTest : public MainWindowTest, public ::testing::WithParamInterface
 TEST_P(PollIdleTest, EndsInOneOfThreeWays) {
     const TurnCase& c = GetParam();
     ApplyGame(1, 2);
-    model.Grid().SetCell(1, 1, "1P");
-    model.Grid().SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
-    model.Grid().RebuildMapping();
-    model.Grid().SelectCell(3, c.currentRow);
+    grid.RebuildMapping();
+    grid.SelectCell(3, c.currentRow);
     settings.SetWindowFilter(c.filter);
     fake.foregroundTitle = c.title;
     windows.activeWindow = c.active;
@@ -50,8 +50,8 @@ TEST_P(PollIdleTest, EndsInOneOfThreeWays) {
     EXPECT_FALSE(done);
     EXPECT_EQ(fake.pollsBegun > 0, c.polled);
     EXPECT_EQ(!fake.batches.empty(), c.sent);
-    EXPECT_EQ(model.Grid().Table().Cell(3, c.currentRow) == "PAD 0-0", c.captured);
-    EXPECT_EQ(model.Grid().PlayerTypes()[0] == 2, c.switched);
+    EXPECT_EQ(grid.Table().Cell(3, c.currentRow) == "PAD 0-0", c.captured);
+    EXPECT_EQ(grid.PlayerTypes()[0] == 2, c.switched);
 }
 
 const TurnCase kTurnCases[] = {
@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PollIdleTest, ::testing::ValuesIn(kTurnCases),
 
 TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
     ApplyGame(1, 1);
-    model.Grid().SetCell(1, 1, "1P");
-    model.Grid().SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
-    model.Grid().RebuildMapping();
+    grid.RebuildMapping();
     fake.foregroundTitle = "Game";
     settings.SetWindowFilter("Game");
     bool done = false;
@@ -98,11 +98,11 @@ TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
 
 TEST_F(MainWindowTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
     ApplyGame(1, 1);
-    model.Grid().SetCell(1, 1, "1P");
-    model.Grid().SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
     fake.padConnected[0] = false;
-    model.Grid().RebuildMapping();
+    grid.RebuildMapping();
     bool done = false;
     model.PollIdle(done);  // the failed read turns pad 0 off
 
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, StartupLoadsTheGameConfigNames) {
     for (const char* name : {"alpha", "beta"}) {
         ApplyGame(2, 6);
         settings.SetComment(name);
-        model.Library().SaveGame(name);
+        library.SaveGame(name);
     }
     for (const auto& [config, selected] : cases) {
         std::remove("config.dat");

@@ -31,7 +31,7 @@ protected:
         settings.SetPlayerCount(players);
         settings.SetButtonCount(buttons);
         settings.SetSwitchKeyType(setType);
-        model.Grid().ApplyGameSettings();
+        grid.ApplyGameSettings();
     }
 
     // Player 1..5's key for button 0..19.
@@ -45,16 +45,18 @@ protected:
 
     // The types of the first `players` players, as the last rebuild found them.
     std::vector<int> PlayerTypes(int players) const {
-        const PlayerTypeList& types = model.Grid().PlayerTypes();
+        const PlayerTypeList& types = grid.PlayerTypes();
         return std::vector<int>(types.begin(), types.begin() + players);
     }
 
-    std::string StatusCell(int type) const { return model.Grid().Table().Cell(type, 1); }
+    std::string StatusCell(int type) const { return grid.Table().Cell(type, 1); }
 
     TempDir dir;
     FakePlatform fake;
     Program program{fake};
     MainWindowModel& model = program.model;
+    GameLibrary& library = model.Library();
+    AssignmentGrid& grid = model.Grid();
     SettingsDialogModel& settings = program.settings;
     NameDialogModel& nameDialog = program.nameDialog;
     FakeWindows& windows = program.windows;
