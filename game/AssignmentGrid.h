@@ -64,7 +64,8 @@ public:
     void SetPlayerTypes(const PlayerTypeList& types);
     // The view moved the current cell.
     void SelectCell(int column, int row);
-    // A cell's text, as a game file puts it; the mapping follows at the next rebuild.
+    // A cell's text as a game file would put it, for tests and benchmarks that
+    // script a game; the mapping follows at the next rebuild.
     void SetCell(int column, int row, std::string_view text);
     // Empties the status row and every assignment, shown or hidden.
     void ClearAssignments();
