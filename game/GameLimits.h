@@ -22,6 +22,8 @@ constexpr int kStatusRow = 1;
 constexpr int kFirstButtonRow = 2;
 // Rows 1..29 hold the status row, the buttons and the hidden rows behind them.
 constexpr int kLastAssignmentRow = 29;
+// Rows the grid shows before the first game is applied.
+constexpr int kInitialGridRows = 5;
 
 // The key table: column 0 the button names, then one column per player.
 constexpr int kKeyColumns = kMaxPlayerCount + 1;

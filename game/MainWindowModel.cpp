@@ -1,37 +1,53 @@
 #include "game/MainWindowModel.h"
 
-#include <cstdio>
-
-#include "game/Texts.h"
+#include <string_view>
 
 namespace kelvaro {
-
-namespace {
-// Rows the grid shows before the first game is applied.
-constexpr int kInitialGridRows = 5;
-}  // namespace
 
 MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames,
                                  PadEngine& pads, SettingsDialogModel& settings,
                                  NameDialogModel& nameDialog)
     : platform_(platform),
       windows_(windows),
-      keyNames_(keyNames),
       pads_(pads),
       settings_(settings),
-      nameDialog_(nameDialog) {}
+      grid_(keyNames, pads, settings),
+      switches_(platform, settings, grid_),
+      library_(platform, windows, settings, nameDialog, grid_) {}
 
-void MainWindowModel::OnCreate() {
-    Grid.SetColumnCount(kAssignmentColumns);
-    Grid.SetRowCount(kInitialGridRows);
-    const std::string& format = kTextTypeHeaderFormat();
-    for (int type = 1; type <= kTypeColumns; ++type) {
-        char header[32];
-        std::snprintf(header, sizeof header, format.c_str(), type);
-        Grid.SetCell(type, 0, header);
+void MainWindowModel::StartupIdle(bool& done) {
+    library_.LoadLastGame();
+    done = true;
+}
+
+void MainWindowModel::PollIdle(bool& done) {
+    done = false;
+    // A pad that was missing when the mapping was built stays off until the
+    // next rebuild; rebuild as soon as one arrives, so plugging in just works.
+    const uint32_t connections = platform_.PadConnectionCount();
+    if (connections != padConnectionsMapped_) {
+        padConnectionsMapped_ = connections;
+        grid_.RebuildMapping();
     }
-    // Row 0 and column 0 are headers, so the first selectable cell is (1, 1).
-    Grid.SetCurrentCell(1, 1);
+    if (windows_.ActiveWindow() != WindowId::Main) {
+        // The filter is read live: the settings dialog may be editing it.
+        const std::string& filter = settings_.Settings().Class;
+        if (!filter.empty()) {
+            size_t length = platform_.ForegroundWindowTitle(titleBuffer_, sizeof titleBuffer_);
+            if (length >= sizeof titleBuffer_) length = sizeof titleBuffer_ - 1;
+            if (std::string_view(titleBuffer_, length) != filter) return;
+        }
+        pads_.PollPads(true);
+        pads_.SendPadKeys();
+    } else if (grid_.Table().CurrentRow() >= kFirstButtonRow) {
+        grid_.CaptureStep();
+    }
+    switches_.Check(false);
+}
+
+void MainWindowModel::OnClose() {
+    library_.SaveOnClose();
+    pads_.ReleaseAllKeys();
 }
 
 }  // namespace kelvaro

@@ -26,7 +26,7 @@ char ToUpperAscii(uint16_t key) {
 }  // namespace
 
 void SettingsDialogModel::PrepareDialog(std::string_view name) {
-    GameSettings& s = GameSettings_;
+    GameSettings& s = record_;
     dialogGameName_ = name;
     if (name.empty() || s.Keys.Cell(0, 0).empty()) {
         s.Title.clear();
@@ -53,7 +53,7 @@ void SettingsDialogModel::PrepareDialog(std::string_view name) {
 }
 
 void SettingsDialogModel::UpdateCounts() {
-    GameSettings& s = GameSettings_;
+    GameSettings& s = record_;
     // The spinners cannot hold a value outside their ranges.
     s.Players = std::clamp(s.Players, kMinPlayerCount, kMaxPlayerCount);
     s.Buttons = std::clamp(s.Buttons, kMinButtonCount, kMaxButtonCount);
@@ -69,7 +69,7 @@ void SettingsDialogModel::UpdateCounts() {
 }
 
 DialogEnd SettingsDialogModel::OnOkClicked() {
-    const std::string& title = GameSettings_.Title;
+    const std::string& title = record_.Title;
     if (title.empty()) {
         windows_.ShowMessage(WindowId::Settings, kTextEnterGameName(), kTextError(),
                              MessageButtons::Ok);
@@ -89,8 +89,11 @@ DialogEnd SettingsDialogModel::OnOkClicked() {
     return DialogEnd::Ok;
 }
 
-void SettingsDialogModel::TakeLoadedGame(GameData&& data, const TextTable& assignmentGrid) {
-    GameSettings& s = GameSettings_;
+void SettingsDialogModel::TakeLoadedGame(std::string_view name, GameData&& data,
+                                         const TextTable& assignmentGrid) {
+    GameSettings& s = record_;
+    s.Title = name;
+    s.Class = std::move(data.windowFilter);
     s.Players = data.players;
     s.Buttons = data.buttons;
     s.SetType = data.switchKeyType;
@@ -103,7 +106,7 @@ void SettingsDialogModel::TakeLoadedGame(GameData&& data, const TextTable& assig
 }
 
 void SettingsDialogModel::OnGridKeyDown(uint16_t key, ShiftState shift) {
-    TextTable& keys = GameSettings_.Keys;
+    TextTable& keys = record_.Keys;
     keyCellRow_ = keys.CurrentRow();
     keyCellCol_ = keys.CurrentColumn();
     if (keyCellCol_ == 0) {
@@ -126,7 +129,7 @@ void SettingsDialogModel::OnGridKeyDown(uint16_t key, ShiftState shift) {
 
 void SettingsDialogModel::OnGridKeyUp() {
     if (advancePending_ == 0) return;
-    TextTable& keys = GameSettings_.Keys;
+    TextTable& keys = record_.Keys;
     // From the cell of the key-down: the grid may have moved the current cell
     // in between (an arrow key), and the advance overrides that.
     if (keyCellRow_ < keys.RowCount() - 1) {
@@ -141,7 +144,7 @@ void SettingsDialogModel::OnGridKeyUp() {
 
 void SettingsDialogModel::OnGridMouseDown(bool rightButton, int column, int row) {
     if (!rightButton || column < 1 || row < 1) return;
-    GameSettings_.Keys.SetCell(column, row, {});
+    record_.Keys.SetCell(column, row, {});
 }
 
 }  // namespace kelvaro

@@ -2,7 +2,7 @@
 
 // The game settings record and the settings dialog's rules, without widgets.
 // The dialog holds the current game's record for the whole run; the idle turn,
-// the rebuild and the switch keys read it live.
+// the rebuild and the switch keys read it live through Settings().
 
 #include <cstdint>
 #include <string>
@@ -35,22 +35,28 @@ public:
     SettingsDialogModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames)
         : platform_(platform), windows_(windows), keyNames_(keyNames) {}
 
-    GameSettings GameSettings_;
+    // The current game's record, as the dialog's controls show it.
+    const GameSettings& Settings() const { return record_; }
 
     void OnCreate() { PrepareDialog(""); }
     void PrepareDialog(std::string_view name);
     void UpdateCounts();
-    // Spinner moved: the view has already stored the new value in GameSettings_.
+    // Spinner moved: the view has already stored the new value in the record.
     void OnCountsChanged() { UpdateCounts(); }
 
     // What the dialog's controls change in the record, as the user edits.
     // The counts are taken as they are; OnCountsChanged brings them into range.
-    void SetTitle(std::string_view title) { GameSettings_.Title = title; }
-    void SetWindowFilter(std::string_view filter) { GameSettings_.Class = filter; }
-    void SetComment(std::string_view comment) { GameSettings_.Comment = comment; }
-    void SetSwitchKeyType(int type) { GameSettings_.SetType = type; }
-    void SetPlayerCount(int players) { GameSettings_.Players = players; }
-    void SetButtonCount(int buttons) { GameSettings_.Buttons = buttons; }
+    void SetTitle(std::string_view title) { record_.Title = title; }
+    void SetWindowFilter(std::string_view filter) { record_.Class = filter; }
+    void SetComment(std::string_view comment) { record_.Comment = comment; }
+    void SetSwitchKeyType(int type) { record_.SetType = type; }
+    void SetPlayerCount(int players) { record_.Players = players; }
+    void SetButtonCount(int buttons) { record_.Buttons = buttons; }
+    // The key grid's view: a text typed into a cell, and the cell the user moved to.
+    void SetKeyCell(int column, int row, std::string_view text) {
+        record_.Keys.SetCell(column, row, text);
+    }
+    void SelectKeyCell(int column, int row) { record_.Keys.SetCurrentCell(column, row); }
     DialogEnd OnOkClicked();
     DialogEnd OnCancelClicked() { return DialogEnd::Cancel; }
 
@@ -59,10 +65,10 @@ public:
     // Right button only; column/row of the cell under the pointer, -1 outside.
     void OnGridMouseDown(bool rightButton, int column, int row);
 
-    // Takes the counts, the key table and the comment of a loaded game file.
-    // Button names the key block does not hold come from the assignment
-    // grid's column 0, where button b sits in row b + 1.
-    void TakeLoadedGame(GameData&& data, const TextTable& assignmentGrid);
+    // Takes the name, and the window filter, counts, key table and comment of
+    // a loaded game file. Button names the key block does not hold come from
+    // the assignment grid's column 0, where button b sits in row b + 1.
+    void TakeLoadedGame(std::string_view name, GameData&& data, const TextTable& assignmentGrid);
 
     const std::string& DialogGameName() const { return dialogGameName_; }
     const std::string& Caption() const { return caption_; }
@@ -75,6 +81,7 @@ private:
     Platform& platform_;
     ProgramWindows& windows_;
     KeyNames& keyNames_;
+    GameSettings record_;
     std::string dialogGameName_;
     std::string caption_;
     std::string playerLabel_ = "1";

@@ -1,9 +1,4 @@
-// The switch keys: a held modifier picks the player, a switch key the type.
-
-#include <algorithm>
-#include <string>
-
-#include "game/MainWindowModel.h"
+#include "game/SwitchKeys.h"
 
 namespace kelvaro {
 
@@ -16,7 +11,7 @@ constexpr int kDigit0 = 0x30;
 constexpr int kDigit1 = 0x31;
 constexpr int kNumpad1 = 0x61;
 
-struct SwitchKeys {
+struct KeyRange {
     int first;  // the key of type 1; types 2..9 follow it
     int reset;
 };
@@ -24,7 +19,7 @@ struct SwitchKeys {
 // SetType 0 = F-keys, 1 = digit keys, anything else (2, or no selection) =
 // numpad. Each reset key sits next to its switch keys: F10 after F9, digit 0
 // after 9, numpad 0 before numpad 1.
-SwitchKeys SwitchKeysOf(int setType) {
+KeyRange SwitchKeysOf(int setType) {
     if (setType == 0) return {vk::kF1, vk::kF10};
     if (setType == 1) return {kDigit1, kDigit0};
     return {kNumpad1, vk::kNumpad0};
@@ -44,9 +39,9 @@ constexpr PlayerModifier kPlayerModifiers[] = {
 
 }  // namespace
 
-void MainWindowModel::CheckSwitchKeys(bool force) {
+void SwitchKeys::Check(bool force) {
     // Before a game is applied there is no player to give a type to.
-    const int players = ActivePlayerCount();
+    const int players = grid_.ActivePlayerCount();
     if (players < 1) return;
     auto down = [this](int key) { return (platform_.KeyState(key) & kKeyDownBit) != 0; };
     if (down(vk::kMenu)) return;
@@ -60,32 +55,21 @@ void MainWindowModel::CheckSwitchKeys(bool force) {
     }
     if (player >= players) player = players - 1;
 
-    const SwitchKeys keys = SwitchKeysOf(settings_.GameSettings_.SetType);
+    PlayerTypeList types = grid_.PlayerTypes();
+    const KeyRange keys = SwitchKeysOf(settings_.Settings().SetType);
     if (down(keys.reset)) {
-        std::fill(PlayerTypes, PlayerTypes + kMaxPlayerCount, 0);
+        types.fill(0);
         force = true;
     }
     for (int k = 0; k < kSwitchKeyCount; ++k) {
         if (!down(keys.first + k)) continue;
-        if (PlayerTypes[player] != k + 1) {
-            PlayerTypes[player] = k + 1;
+        if (types[player] != k + 1) {
+            types[player] = k + 1;
             force = true;
         }
         break;
     }
-    if (!force) return;
-
-    Grid.ClearRow(kStatusRow);
-    for (int p = 0; p < players; ++p) {
-        int type = PlayerTypes[p];
-        if (type <= 0) continue;
-        std::string status = Grid.Cell(type, kStatusRow);
-        if (!status.empty()) status += '&';
-        status += std::to_string(p + 1);
-        status += 'P';
-        Grid.SetCell(type, kStatusRow, status);
-    }
-    RebuildMapping();
+    if (force) grid_.SetPlayerTypes(types);
 }
 
 }  // namespace kelvaro

@@ -59,7 +59,10 @@ MainWindow::MainWindow(MainWindowModel& model, QtDesktop& desktop)
     setFixedSize(kClientWidth, kClientHeight);
     model_.OnCreate();
 
-    grid_ = new TextGridView(model_.Grid, 1, this);
+    AssignmentGrid& assignments = model_.Grid();
+    grid_ = new TextGridView(
+        assignments.Table(), 1,
+        [&assignments](int column, int row) { assignments.SelectCell(column, row); }, this);
     grid_->setObjectName("Grid");
     grid_->setGeometry(kListPanelWidth, kTopPanelHeight, 720, 456);
     grid_->verticalHeader()->setFixedWidth(kNameColumnWidth);
@@ -98,24 +101,25 @@ MainWindow::MainWindow(MainWindowModel& model, QtDesktop& desktop)
     grid_->setFocus();
 
     connect(editButton_, &QPushButton::clicked, this,
-            [this] { Handle([this] { model_.OnEditGameClicked(false); }); });
+            [this] { Handle([this] { model_.Library().OnEditGameClicked(false); }); });
     connect(addButton_, &QPushButton::clicked, this,
-            [this] { Handle([this] { model_.OnEditGameClicked(true); }); });
+            [this] { Handle([this] { model_.Library().OnEditGameClicked(true); }); });
     connect(copyButton_, &QPushButton::clicked, this,
-            [this] { Handle([this] { model_.OnCopyGameClicked(); }); });
+            [this] { Handle([this] { model_.Library().OnCopyGameClicked(); }); });
     connect(deleteButton_, &QPushButton::clicked, this,
-            [this] { Handle([this] { model_.OnDeleteGameClicked(); }); });
+            [this] { Handle([this] { model_.Library().OnDeleteGameClicked(); }); });
     connect(shiftPadBox_, &QCheckBox::clicked, this, [this](bool checked) {
-        Handle([this, checked] { model_.OnShiftPadClicked(checked); });
+        Handle([this, checked] { model_.Grid().OnShiftPadClicked(checked); });
     });
     connect(gameList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;  // the list was emptied to be refilled
-        Handle([this, row] { model_.OnGameChosen(row); });
+        Handle([this, row] { model_.Library().OnGameChosen(row); });
     });
-    connect(grid_, &TextGridView::CellMouseDown, this,
-            [this](Qt::MouseButton button, int column, int row) {
-                Handle([&] { model_.OnGridMouseDown(button == Qt::RightButton, column, row); });
-            });
+    connect(
+        grid_, &TextGridView::CellMouseDown, this,
+        [this](Qt::MouseButton button, int column, int row) {
+            Handle([&] { model_.Grid().OnGridMouseDown(button == Qt::RightButton, column, row); });
+        });
 
     Refresh();
 }
@@ -128,32 +132,37 @@ void MainWindow::Handle(Handler&& handler) {
 
 void MainWindow::Refresh() {
     grid_->Refresh();
-    if (!shown_ || model_.LabelsRevision() != labelsRevision_) ShowLabels();
-    if (!shown_ || model_.FileList.Revision != fileListRevision_) ShowFileList();
-    if (gameList_->currentRow() != model_.FileList.Selected) {
+    const AssignmentGrid& assignments = model_.Grid();
+    const GameList& games = model_.Library().List();
+    if (!shown_ || assignments.LabelsRevision() != labelsRevision_) ShowLabels();
+    if (!shown_ || games.Revision != fileListRevision_) ShowFileList();
+    if (gameList_->currentRow() != games.Selected) {
         const QSignalBlocker quiet(gameList_);
-        gameList_->setCurrentRow(model_.FileList.Selected);
+        gameList_->setCurrentRow(games.Selected);
     }
-    if (shiftPadBox_->isChecked() != model_.ShiftPad) shiftPadBox_->setChecked(model_.ShiftPad);
+    if (shiftPadBox_->isChecked() != assignments.ShiftPad())
+        shiftPadBox_->setChecked(assignments.ShiftPad());
     shown_ = true;
 }
 
 void MainWindow::ShowLabels() {
-    labelsRevision_ = model_.LabelsRevision();
-    switchKeyLabel_->setText(FromCp932(model_.SelectLabel));
+    const AssignmentGrid& assignments = model_.Grid();
+    labelsRevision_ = assignments.LabelsRevision();
+    switchKeyLabel_->setText(FromCp932(assignments.SelectLabel()));
     switchKeyLabel_->adjustSize();
-    commentLabel_->setText(FromCp932Lines(model_.CommentLabel));
+    commentLabel_->setText(FromCp932Lines(assignments.CommentLabel()));
     commentLabel_->adjustSize();
 }
 
 void MainWindow::ShowFileList() {
-    fileListRevision_ = model_.FileList.Revision;
+    const GameList& games = model_.Library().List();
+    fileListRevision_ = games.Revision;
     const QSignalBlocker quiet(gameList_);
     gameList_->clear();
     // Tall enough for the text in the font that shows it, which may be
     // taller than the 12-pixel rows of the Windows font.
     const int rowHeight = std::max(kListItemHeight, gameList_->fontMetrics().height() + 2);
-    for (const std::string& name : model_.FileList.Items) {
+    for (const std::string& name : games.Items) {
         auto* item = new QListWidgetItem(FromCp932(name), gameList_);
         item->setSizeHint(QSize(0, rowHeight));
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 // The main window: the game list, the game commands, the assignment grid and
-// the comment. Every event goes to MainWindowModel; the window then shows what
-// the model's tables hold. The window and its controls keep their object
-// names ("Form1", "FileList", "SetGame"...), by which tests and accessibility
-// tools find them.
+// the comment. Every event goes to the part of MainWindowModel it concerns;
+// the window then shows what the parts hold. The window and its controls keep
+// their object names ("Form1", "FileList", "SetGame"...), by which tests and
+// accessibility tools find them.
 
 #include <QWidget>
 #include <cstdint>

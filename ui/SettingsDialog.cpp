@@ -83,15 +83,20 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QtDesktop& desktop,
     cancelButton_ =
         Placed(new QPushButton(FromCp932(kTextCancelButton()), this), "Cansel", 376, 88, 75, 25);
     keyCaption_ = PlainLabel(FromCp932(kTextKeySettings()), "Label6", 8, 120, this);
-    keyGrid_ =
-        Placed(new TextGridView(model_.GameSettings_.Keys, 0, this), "Grid", 32, 136, 409, 321);
+    keyGrid_ = Placed(new TextGridView(
+                          model_.Settings().Keys, 0,
+                          [this](int column, int row) { model_.SelectKeyCell(column, row); }, this),
+                      "Grid", 32, 136, 409, 321);
     keyGrid_->setFont(FixedPitchFont());
     keyGrid_->setItemDelegate(new Cp932CellEditor(desktop_, keyGrid_));
     keyGrid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                               QAbstractItemView::EditKeyPressed);
     // Button names are typed once a key-down in column 0 has let the grid edit.
     keyGrid_->Model().SetEditable(
-        [this](int column, int row) { return column == 0 && row >= 1 && model_.CellEditing(); });
+        [this](int column, int row) { return column == 0 && row >= 1 && model_.CellEditing(); },
+        [this](int column, int row, std::string_view text) {
+            model_.SetKeyCell(column, row, text);
+        });
     keyGrid_->installEventFilter(this);
     commentCaption_ = PlainLabel(FromCp932(kTextComment()), "Label4", 8, 472, this);
     commentEdit_ = Placed(new Cp932Memo(desktop_, this), "Memo1", 32, 488, 409, 137);
@@ -160,7 +165,7 @@ bool SettingsDialog::RunModal() {
 void SettingsDialog::Refresh() { keyGrid_->Refresh(); }
 
 void SettingsDialog::ShowRecord() {
-    const GameSettings& record = model_.GameSettings_;
+    const GameSettings& record = model_.Settings();
     titleEdit_->ShowCp932(record.Title);
     filterEdit_->ShowCp932(record.Class);
     commentEdit_->ShowCp932(record.Comment);
@@ -169,7 +174,7 @@ void SettingsDialog::ShowRecord() {
 }
 
 void SettingsDialog::ShowCounts() {
-    const GameSettings& record = model_.GameSettings_;
+    const GameSettings& record = model_.Settings();
     setWindowTitle(FromCp932(model_.Caption()));
     playerSpinner_->SetValue(record.Players);
     buttonSpinner_->SetValue(record.Buttons);
@@ -189,7 +194,7 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
 bool SettingsDialog::GridKeyEvent(QKeyEvent& event) {
     // Column 0 is typed into; every other column takes each key for itself,
     // the ones the grid would use (arrows, Enter, Tab, ...) included.
-    const bool playerColumn = model_.GameSettings_.Keys.CurrentColumn() != 0;
+    const bool playerColumn = model_.Settings().Keys.CurrentColumn() != 0;
     if (event.type() == QEvent::KeyPress) {
         const int key = VirtualKeyOf(event, nativeKeys_);
         const ShiftState shift = ShiftStateOf(event, key);

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <utility>
 
 namespace kelvaro::ui {
 
@@ -17,8 +18,12 @@ void SetUpHeader(QHeaderView& header) {
 
 }  // namespace
 
-TextGridView::TextGridView(TextTable& table, int fixedColumns, QWidget* parent)
-    : QTableView(parent), table_(table), model_(table, fixedColumns) {
+TextGridView::TextGridView(const TextTable& table, int fixedColumns, SelectCell selectCell,
+                           QWidget* parent)
+    : QTableView(parent),
+      table_(table),
+      selectCell_(std::move(selectCell)),
+      model_(table, fixedColumns) {
     setModel(&model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -79,7 +84,7 @@ GridCell TextGridView::CellAt(QPoint point) const {
 void TextGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (showingCurrentCell_ || !current.isValid()) return;
-    table_.SetCurrentCell(model_.ColumnOf(current), model_.RowOf(current));
+    selectCell_(model_.ColumnOf(current), model_.RowOf(current));
 }
 
 void TextGridView::ShowCurrentCell() {

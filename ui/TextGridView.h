@@ -4,8 +4,10 @@
 // selected cell, vertical scroll bar only, and the table's current cell kept
 // in step with the view's in both directions. Mouse buttons other than the
 // left one are reported and go no further, so they never move the selection.
+// The table belongs to a model, which takes the current cell the user moves to.
 
 #include <QTableView>
+#include <functional>
 
 #include "game/TextTable.h"
 #include "ui/TextTableModel.h"
@@ -24,7 +26,9 @@ public:
     static constexpr int kDefaultColumnWidth = 64;
     static constexpr int kDefaultRowHeight = 24;
 
-    TextGridView(TextTable& table, int fixedColumns, QWidget* parent);
+    using SelectCell = std::function<void(int column, int row)>;
+
+    TextGridView(const TextTable& table, int fixedColumns, SelectCell selectCell, QWidget* parent);
 
     TextTableModel& Model() { return model_; }
     // Shows what changed in the table since the last call, its current cell
@@ -45,7 +49,8 @@ protected:
 private:
     void ShowCurrentCell();
 
-    TextTable& table_;
+    const TextTable& table_;
+    SelectCell selectCell_;
     TextTableModel model_;
     bool showingCurrentCell_ = false;
 };

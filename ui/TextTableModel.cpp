@@ -6,7 +6,7 @@
 
 namespace kelvaro::ui {
 
-TextTableModel::TextTableModel(TextTable& table, int fixedColumns, QObject* parent)
+TextTableModel::TextTableModel(const TextTable& table, int fixedColumns, QObject* parent)
     : QAbstractTableModel(parent), table_(table), fixedColumns_(fixedColumns) {
     Refresh();
 }
@@ -91,11 +91,11 @@ Qt::ItemFlags TextTableModel::flags(const QModelIndex& index) const {
 }
 
 bool TextTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole) return false;
+    if (!index.isValid() || role != Qt::EditRole || !store_) return false;
     std::string bytes;
     // The editor refuses what CP932 cannot hold, so this only guards.
     if (!ToCp932(value.toString(), bytes)) return false;
-    table_.SetCell(ColumnOf(index), RowOf(index), bytes);
+    store_(ColumnOf(index), RowOf(index), bytes);
     Refresh();
     return true;
 }

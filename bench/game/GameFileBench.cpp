@@ -20,7 +20,7 @@ void LoadLargeGame(benchmark::State& state, testing::LargeComment comment) {
     const std::string file = testing::LargeGameFile(comment);
     testing::WriteWholeFile("large.gmp", file);
     for (auto _ : state) {
-        program.model.LoadGame("large");
+        program.model.Library().LoadGame("large");
         benchmark::DoNotOptimize(program.Record().Comment.data());
     }
     if (program.Record().Comment.size() < file.size() / 2) state.SkipWithError("comment not read");

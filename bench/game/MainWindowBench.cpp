@@ -35,30 +35,29 @@ struct FullGame {
     SettingsDialogModel& settings = program.settings;
 
     FullGame() {
-        GameSettings& record = settings.GameSettings_;
-        record.Players = kPlayers;
-        record.Buttons = kButtons;
-        record.Class = kWindowTitle;
-        record.Comment = "Five players, twenty buttons.\r\n";
+        settings.SetPlayerCount(kPlayers);
+        settings.SetButtonCount(kButtons);
+        settings.SetWindowFilter(kWindowTitle);
+        settings.SetComment("Five players, twenty buttons.\r\n");
         for (int player = 0; player < kPlayers; ++player) {
             char tag[4];
             std::snprintf(tag, sizeof tag, "%dP", player + 1);
-            model.Grid.SetCell(player + 1, 1, tag);
+            model.Grid().SetCell(player + 1, 1, tag);
             platform.ConnectPad(player);
             for (int button = 0; button < kButtons; ++button) {
                 char cell[16];
                 std::snprintf(cell, sizeof cell, "PAD%2d-%d", player, button);
-                model.Grid.SetCell(player + 1, button + 2, cell);
+                model.Grid().SetCell(player + 1, button + 2, cell);
                 std::string key = button % 2 == 0 ? "F" + std::to_string(button / 2 + 1)
                                                   : std::string(1, static_cast<char>('A' + button));
-                record.Keys.SetCell(player + 1, button + 1, key);
+                settings.SetKeyCell(player + 1, button + 1, key);
             }
         }
         for (int button = 0; button < kButtons; ++button)
-            record.Keys.SetCell(0, button + 1, "Button " + std::to_string(button + 1));
-        model.ApplyGameSettings();
-        model.SaveGame("bench");
-        model.LoadGame("bench");
+            settings.SetKeyCell(0, button + 1, "Button " + std::to_string(button + 1));
+        model.Grid().ApplyGameSettings();
+        model.Library().SaveGame("bench");
+        model.Library().LoadGame("bench");
         program.windows.activeWindow = WindowId::None;
         platform.foregroundTitle = kWindowTitle;
     }
@@ -72,7 +71,7 @@ void ReportAllocations(benchmark::State& state, uint64_t before) {
 void RebuildMappingFullGame(benchmark::State& state) {
     FullGame game;
     const uint64_t before = AllocationCount();
-    for (auto _ : state) game.model.RebuildMapping();
+    for (auto _ : state) game.model.Grid().RebuildMapping();
     ReportAllocations(state, before);
 }
 BENCHMARK(RebuildMappingFullGame);
@@ -80,7 +79,7 @@ BENCHMARK(RebuildMappingFullGame);
 void SaveGameFullGame(benchmark::State& state) {
     FullGame game;
     const uint64_t before = AllocationCount();
-    for (auto _ : state) game.model.SaveGame("bench");
+    for (auto _ : state) game.model.Library().SaveGame("bench");
     ReportAllocations(state, before);
 }
 BENCHMARK(SaveGameFullGame);
@@ -88,7 +87,7 @@ BENCHMARK(SaveGameFullGame);
 void LoadGameFullGame(benchmark::State& state) {
     FullGame game;
     const uint64_t before = AllocationCount();
-    for (auto _ : state) game.model.LoadGame("bench");
+    for (auto _ : state) game.model.Library().LoadGame("bench");
     ReportAllocations(state, before);
 }
 BENCHMARK(LoadGameFullGame);
@@ -126,7 +125,7 @@ BENCHMARK(PollIdleOutputTurnEveryButtonChanging);
 void PollIdleEditTurnNothingPressed(benchmark::State& state) {
     FullGame game;
     game.program.windows.activeWindow = WindowId::Main;
-    game.model.Grid.SetCurrentCell(1, 2);
+    game.model.Grid().SelectCell(1, 2);
     bool done = false;
     const uint64_t before = AllocationCount();
     for (auto _ : state) game.model.PollIdle(done);

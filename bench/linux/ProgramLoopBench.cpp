@@ -132,27 +132,27 @@ bool RunEventLoopUntil(bool (*done)(Program&), Program& program, int timeoutMs) 
 // own, spread over all sixteen pads; the filter is the game window's title.
 void SetUpSixteenPadGame(Program& program) {
     kelvaro::MainWindowModel& model = program.shell.Model();
-    kelvaro::GameSettings& record = program.shell.Settings().GameSettings_;
-    record.Players = kPlayers;
-    record.Buttons = kButtons;
-    record.SetType = 0;
-    record.Class = kGameTitle;
+    kelvaro::SettingsDialogModel& settings = program.shell.Settings();
+    settings.SetPlayerCount(kPlayers);
+    settings.SetButtonCount(kButtons);
+    settings.SetSwitchKeyType(0);
+    settings.SetWindowFilter(kGameTitle);
     for (int player = 0; player < kPlayers; ++player) {
-        model.Grid.SetCell(player + 1, 1, std::to_string(player + 1) + "P");
+        model.Grid().SetCell(player + 1, 1, std::to_string(player + 1) + "P");
         for (int button = 0; button < kButtons; ++button) {
             const int cell = player * kButtons + button;
             char text[16];
             std::snprintf(text, sizeof text, "PAD%2d-%d", cell % kPads, cell / kPads);
-            model.Grid.SetCell(player + 1, button + 2, text);
-            record.Keys.SetCell(player + 1, button + 1,
+            model.Grid().SetCell(player + 1, button + 2, text);
+            settings.SetKeyCell(player + 1, button + 1,
                                 std::string(1, static_cast<char>('A' + button)));
         }
     }
     for (int button = 0; button < kButtons; ++button)
-        record.Keys.SetCell(0, button + 1, "Button " + std::to_string(button + 1));
-    model.ApplyGameSettings();
+        settings.SetKeyCell(0, button + 1, "Button " + std::to_string(button + 1));
+    model.Grid().ApplyGameSettings();
     // Every cell names its own input, so no pad needs shifting.
-    model.OnShiftPadClicked(false);
+    model.Grid().OnShiftPadClicked(false);
 }
 
 struct Usage {
@@ -438,8 +438,8 @@ int main(int argc, char** argv) {
     game.SetNetWmName(game.Id(), kGameTitle);
     Program program;
     program.shell.Start();
-    if (!RunEventLoopUntil([](Program& p) { return p.shell.Model().PlayerCount > 0; }, program,
-                           5000)) {
+    if (!RunEventLoopUntil([](Program& p) { return p.shell.Model().Grid().PlayerCount() > 0; },
+                           program, 5000)) {
         std::printf("kelvaro_bench_linux_loop: the first idle turn did not run\n");
         return 1;
     }
@@ -457,10 +457,10 @@ int main(int argc, char** argv) {
     const int loopMs = smoke ? 200 : 3000;
     const int turns = smoke ? 200 : 20000;
     // Without a filter a turn asks the X server nothing unless a key changes.
-    std::string& filter = program.shell.Settings().GameSettings_.Class;
-    filter.clear();
+    kelvaro::SettingsDialogModel& settings = program.shell.Settings();
+    settings.SetWindowFilter({});
     MeasureLoop("idle (no pad, no window-title filter)", program, game, loopMs);
-    filter = kGameTitle;
+    settings.SetWindowFilter(kGameTitle);
     MeasureLoop("idle (no pad, filter, no window manager)", program, game, loopMs);
     // As on a desktop, where the window manager names the window in front.
     game.SetActiveWindowProperty(game.Id());
@@ -475,7 +475,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<VirtualPad>> pads;
     for (int n = 1; n <= kPads; ++n) pads.push_back(std::make_unique<VirtualPad>(n));
     // Pads plugged in while a game runs are read from the next rebuild on.
-    program.shell.Model().RebuildMapping();
+    program.shell.Model().Grid().RebuildMapping();
     RunEventLoop(100);
     MeasureLoop("idle (16 pads, filter, _NET_ACTIVE_WINDOW)", program, game, loopMs);
 

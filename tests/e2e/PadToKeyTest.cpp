@@ -39,7 +39,7 @@ TEST_F(PadToKeyTest, TwoPlayersOnOneTypeUseOnePadEach) {
 
     // Sharing the pad: player 2's key replaces player 1's on pad 0.
     ClickOnePadPerPlayer(1);
-    ASSERT_FALSE(Model().ShiftPad);
+    ASSERT_FALSE(Model().Grid().ShiftPad());
     Pad(0).SetButton(0, true);
     EXPECT_TRUE(Received(kPress, XK_c));
     Pad(1).SetButton(0, true);
@@ -48,11 +48,11 @@ TEST_F(PadToKeyTest, TwoPlayersOnOneTypeUseOnePadEach) {
 
 TEST_F(PadToKeyTest, OnlyTheWindowNamedByTheFilterGetsKeys) {
     // The filter is read live, as while the settings dialog edits it.
-    Shell().Settings().GameSettings_.Class = Cp932("別のゲーム");
+    Shell().Settings().SetWindowFilter(Cp932("別のゲーム"));
     Pad(0).SetButton(0, true);
     EXPECT_TRUE(NothingReceivedFor(kTurns));
 
-    Shell().Settings().GameSettings_.Class = Cp932(kGameWindowTitle);
+    Shell().Settings().SetWindowFilter(Cp932(kGameWindowTitle));
     EXPECT_TRUE(Received(kPress, XK_z));
     Pad(0).SetButton(0, false);
     EXPECT_TRUE(Received(kRelease, XK_z));
@@ -61,10 +61,10 @@ TEST_F(PadToKeyTest, OnlyTheWindowNamedByTheFilterGetsKeys) {
 TEST_F(PadToKeyTest, SwitchKeyMovesAPlayerToAnotherType) {
     PressKey(XK_Shift_L, true);
     PressKey(XK_F2, true);
-    ASSERT_TRUE(SpinUntil([this] { return Model().Grid.Cell(2, 1) == "2P"; }));
+    ASSERT_TRUE(SpinUntil([this] { return Model().Grid().Table().Cell(2, 1) == "2P"; }));
     PressKey(XK_F2, false);
     PressKey(XK_Shift_L, false);
-    EXPECT_EQ(Model().Grid.Cell(1, 1), "1P");
+    EXPECT_EQ(Model().Grid().Table().Cell(1, 1), "1P");
     ASSERT_TRUE(SpinUntil([this] { return ShownCell(2, 1) == "2P"; }))
         << "the main window shows " << ShownCell(2, 1);
 
@@ -83,14 +83,16 @@ TEST_F(PadToKeyTest, F6ToF9GiveTypesSixToNine) {
         const XKeysym key = XK_F1 + (type - 1);
         PressKey(XK_Shift_L, true);
         PressKey(key, true);
-        EXPECT_TRUE(SpinUntil([&] { return Model().Grid.Cell(type, 1) == "2P"; })) << "F" << type;
+        EXPECT_TRUE(SpinUntil([&] { return Model().Grid().Table().Cell(type, 1) == "2P"; }))
+            << "F" << type;
         PressKey(key, false);
         PressKey(XK_Shift_L, false);
-        EXPECT_EQ(Model().Grid.Cell(type - 1, 1), "") << "player 2 left type " << type - 1;
+        EXPECT_EQ(Model().Grid().Table().Cell(type - 1, 1), "")
+            << "player 2 left type " << type - 1;
     }
     EXPECT_TRUE(SpinUntil([this] { return ShownCell(9, 1) == "2P"; }))
         << "the main window shows " << ShownCell(9, 1);
-    EXPECT_EQ(Model().Grid.Cell(1, 1), "1P");
+    EXPECT_EQ(Model().Grid().Table().Cell(1, 1), "1P");
 }
 
 TEST_F(PadToKeyTest, ResetKeyEndsEveryMapping) {
@@ -101,7 +103,8 @@ TEST_F(PadToKeyTest, ResetKeyEndsEveryMapping) {
     // The key held in the game is let go with the mapping.
     EXPECT_TRUE(Received(kRelease, XK_z));
     PressKey(XK_F10, false);
-    for (int type = 1; type <= 9; ++type) EXPECT_EQ(Model().Grid.Cell(type, 1), "") << type;
+    for (int type = 1; type <= 9; ++type)
+        EXPECT_EQ(Model().Grid().Table().Cell(type, 1), "") << type;
 
     Pad(0).SetButton(0, false);
     Pad(0).SetButton(0, true);
@@ -126,11 +129,11 @@ TEST_F(PadToKeyTest, UnpluggingAPadReleasesItsHeldKeyAndPluggingItBackMapsItAgai
 
 TEST_F(PadToKeyTest, ActiveMainWindowCapturesAPressIntoTheGrid) {
     ActivateMainWindow();
-    Model().Grid.SetCurrentCell(2, 2);
+    Model().Grid().SelectCell(2, 2);
     Pad(1).SetButton(5, true);
-    ASSERT_TRUE(SpinUntil([this] { return Model().Grid.Cell(2, 2) == "PAD 1-5"; }))
-        << "cell (2, 2) holds " << Model().Grid.Cell(2, 2);
-    EXPECT_EQ(Model().Grid.CurrentRow(), 3);
+    ASSERT_TRUE(SpinUntil([this] { return Model().Grid().Table().Cell(2, 2) == "PAD 1-5"; }))
+        << "cell (2, 2) holds " << Model().Grid().Table().Cell(2, 2);
+    EXPECT_EQ(Model().Grid().Table().CurrentRow(), 3);
     EXPECT_TRUE(SpinUntil([this] { return ShownCell(2, 2) == "PAD 1-5"; }));
 }
 

@@ -85,9 +85,9 @@ void ProgramTest::SetUp() {
         ASSERT_TRUE(Pad(0).Plugged() && Pad(1).Plugged());
     }
     Shell().Start();
-    ASSERT_TRUE(SpinUntil([this] { return Model().CurrentGameName == "e2e"; }))
+    ASSERT_TRUE(SpinUntil([this] { return Model().Library().CurrentGameName() == "e2e"; }))
         << "the first idle turn did not load the game";
-    ASSERT_EQ(Model().PlayerCount, 2);
+    ASSERT_EQ(Model().Grid().PlayerCount(), 2);
     FocusGameWindow();
 }
 

@@ -18,7 +18,7 @@ struct Program {
         model.OnCreate();
         settings.OnCreate();
     }
-    GameSettings& Record() { return settings.GameSettings_; }
+    const GameSettings& Record() const { return settings.Settings(); }
 
     Platform& platform;
     FakeWindows windows;

@@ -11,22 +11,22 @@ class CaptureTest : public MainWindowTest {
 protected:
     CaptureTest() {
         ApplyGame(1, 4);
-        model.CaptureStep();  // takes in the idle pads
+        grid.CaptureStep();  // takes in the idle pads
     }
 
     // Presses the inputs, captures, and lets go of them again.
     void Capture(std::initializer_list<std::pair<int, int>> presses) {
         for (auto [pad, input] : presses) SetInput(pad, input, true);
-        model.CaptureStep();
+        grid.CaptureStep();
         for (auto [pad, input] : presses) SetInput(pad, input, false);
-        model.CaptureStep();
+        grid.CaptureStep();
     }
 
-    std::string Cell(int column, int row) const { return model.Grid.Cell(column, row); }
+    std::string Cell(int column, int row) const { return grid.Table().Cell(column, row); }
 };
 
 TEST_F(CaptureTest, WritesTheLowestPadsFirstNewPressAndMovesDown) {
-    model.Grid.SetCurrentCell(3, 2);
+    grid.SelectCell(3, 2);
     Capture({{2, 4}});
     EXPECT_EQ(Cell(3, 2), "PAD 2-0");
     Capture({{12, kInputLeft}});
@@ -36,39 +36,39 @@ TEST_F(CaptureTest, WritesTheLowestPadsFirstNewPressAndMovesDown) {
     // any more on the next turn.
     SetInput(5, 7, true);
     SetInput(1, kInputDown, true);
-    model.CaptureStep();
-    model.CaptureStep();
+    grid.CaptureStep();
+    grid.CaptureStep();
     EXPECT_EQ(Cell(3, 4), Cp932("PAD 1↓"));
     EXPECT_EQ(Cell(3, 5), "");
-    EXPECT_EQ(model.Grid.CurrentRow(), 5);
+    EXPECT_EQ(grid.Table().CurrentRow(), 5);
 }
 
 TEST_F(CaptureTest, LastButtonRowMovesToTheNextTypeAndStopsAtTheLastType) {
-    model.Grid.SetCurrentCell(3, 5);
+    grid.SelectCell(3, 5);
     Capture({{0, 4}});
-    EXPECT_EQ(model.Grid.CurrentColumn(), 4);
-    EXPECT_EQ(model.Grid.CurrentRow(), 2);
+    EXPECT_EQ(grid.Table().CurrentColumn(), 4);
+    EXPECT_EQ(grid.Table().CurrentRow(), 2);
 
-    model.Grid.SetCurrentCell(9, 5);
+    grid.SelectCell(9, 5);
     Capture({{0, 5}});
     Capture({{0, 6}});
     EXPECT_EQ(Cell(9, 5), "PAD 0-2");
-    EXPECT_EQ(model.Grid.CurrentColumn(), 9);
-    EXPECT_EQ(model.Grid.CurrentRow(), 5);
+    EXPECT_EQ(grid.Table().CurrentColumn(), 9);
+    EXPECT_EQ(grid.Table().CurrentRow(), 5);
 }
 
 TEST_F(CaptureTest, ACaptureRebuildsAndNoPressChangesNothing) {
-    model.Grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 1, "1P");
     SetKey(1, 0, "Z");
-    model.Grid.SetCurrentCell(1, 2);
-    uint64_t revision = model.Grid.Revision();
-    model.CaptureStep();
-    EXPECT_EQ(model.Grid.Revision(), revision);
+    grid.SelectCell(1, 2);
+    uint64_t revision = grid.Table().Revision();
+    grid.CaptureStep();
+    EXPECT_EQ(grid.Table().Revision(), revision);
     EXPECT_EQ(MappedKey(6, 4), 0);
 
     Capture({{6, 4}});
     EXPECT_EQ(MappedKey(6, 4), 'Z');
-    EXPECT_EQ(model.PlayerTypes[0], 1);
+    EXPECT_EQ(grid.PlayerTypes()[0], 1);
 }
 
 }  // namespace

@@ -19,17 +19,17 @@ protected:
     void MakeGames(std::initializer_list<const char*> names, const char* selected) {
         for (const char* name : names) {
             ApplyGame(2, 3);
-            settings.GameSettings_.Comment = name;
-            model.SaveGame(name);
+            settings.SetComment(name);
+            library.SaveGame(name);
         }
-        model.LoadGameList(selected);
+        library.LoadGameList(selected);
     }
 
     // The comment a game file holds, as a loaded game shows it.
     std::string SavedComment(const std::string& name) {
         Program other(fake);
-        other.model.LoadGame(name);
-        return other.settings.GameSettings_.Comment;
+        other.model.Library().LoadGame(name);
+        return other.settings.Settings().Comment;
     }
 
     bool Exists(const std::string& file) { return fake.FileExists(file); }
@@ -37,7 +37,7 @@ protected:
     // The name dialog as the user drives it: types a name and presses OK.
     void NameDialogTypes(std::string name) {
         windows.nameScript = [this, name] {
-            EXPECT_EQ(nameDialog.Name(), Cp932("コピー ") + model.CurrentGameName);
+            EXPECT_EQ(nameDialog.Name(), Cp932("コピー ") + library.CurrentGameName());
             nameDialog.SetName(name);
             return nameDialog.OnOkClicked() == DialogEnd::Ok;
         };
@@ -50,21 +50,21 @@ TEST_F(CommandsTest, AnEmptyFolderGetsTheDefaultGame) {
     bool done = false;
     model.StartupIdle(done);
     EXPECT_TRUE(Exists(defaultName + ".gmp"));
-    EXPECT_EQ(model.FileList.Items, Items{defaultName});
-    EXPECT_EQ(model.FileList.Selected, 0);
-    EXPECT_EQ(model.CurrentGameName, defaultName);
-    EXPECT_EQ(model.PlayerCount, 2);
-    EXPECT_EQ(model.ButtonCount, 6);
-    EXPECT_EQ(model.Grid.Cell(0, 2), Cp932("←"));
+    EXPECT_EQ(library.List().Items, Items{defaultName});
+    EXPECT_EQ(library.List().Selected, 0);
+    EXPECT_EQ(library.CurrentGameName(), defaultName);
+    EXPECT_EQ(grid.PlayerCount(), 2);
+    EXPECT_EQ(grid.ButtonCount(), 6);
+    EXPECT_EQ(grid.Table().Cell(0, 2), Cp932("←"));
 }
 
 TEST_F(CommandsTest, ADefaultGameThatCannotBeWrittenStaysInMemory) {
     fake.failWrites = true;
-    model.LoadGameList("");
-    EXPECT_TRUE(model.FileList.Items.empty());
-    EXPECT_EQ(model.FileList.Selected, -1);
-    EXPECT_EQ(model.CurrentGameName, defaultName);
-    EXPECT_EQ(model.PlayerCount, 2);
+    library.LoadGameList("");
+    EXPECT_TRUE(library.List().Items.empty());
+    EXPECT_EQ(library.List().Selected, -1);
+    EXPECT_EQ(library.CurrentGameName(), defaultName);
+    EXPECT_EQ(grid.PlayerCount(), 2);
 
     // Closing then saves it, and remembers it though nothing is selected.
     fake.failWrites = false;
@@ -75,30 +75,29 @@ TEST_F(CommandsTest, ADefaultGameThatCannotBeWrittenStaysInMemory) {
 
 TEST_F(CommandsTest, TheListShowsNamesUpToTheLastDotAndSelectsByName) {
     MakeGames({"a.b", "c"}, "c");
-    EXPECT_EQ(model.FileList.Items, (Items{"a.b", "c"}));
-    EXPECT_EQ(model.FileList.Selected, 1);
-    EXPECT_EQ(model.CurrentGameName, "c");
-    EXPECT_EQ(model.CurrentGameFile, "c.gmp");
+    EXPECT_EQ(library.List().Items, (Items{"a.b", "c"}));
+    EXPECT_EQ(library.List().Selected, 1);
+    EXPECT_EQ(library.CurrentGameName(), "c");
+    EXPECT_EQ(library.CurrentGameFile(), "c.gmp");
 
-    model.LoadGameList("no such game");
-    EXPECT_EQ(model.FileList.Selected, 0);
-    EXPECT_EQ(model.CurrentGameName, "a.b");
-    EXPECT_EQ(settings.GameSettings_.Comment, "a.b\r\n");
+    library.LoadGameList("no such game");
+    EXPECT_EQ(library.List().Selected, 0);
+    EXPECT_EQ(library.CurrentGameName(), "a.b");
+    EXPECT_EQ(settings.Settings().Comment, "a.b\r\n");
 }
 
 TEST_F(CommandsTest, AFileWhoseNameNoGameCanHaveIsNotListed) {
     WriteWholeFile("a:b.gmp", "");
     WriteWholeFile("x\x01.gmp", "");
     MakeGames({"c"}, "c");
-    EXPECT_EQ(model.FileList.Items, (Items{"c"}));
+    EXPECT_EQ(library.List().Items, (Items{"c"}));
 }
 
 TEST_F(CommandsTest, SelectingByHandSavesTheGameBeingLeft) {
     MakeGames({"alpha", "beta"}, "alpha");
-    settings.GameSettings_.Comment = "edited";
-    model.FileList.Selected = 1;
-    model.OnGameListClicked(true);
-    EXPECT_EQ(model.CurrentGameName, "beta");
+    settings.SetComment("edited");
+    library.OnGameChosen(1);
+    EXPECT_EQ(library.CurrentGameName(), "beta");
     EXPECT_EQ(SavedComment("alpha"), "edited\r\n");
 }
 
@@ -106,12 +105,11 @@ TEST_F(CommandsTest, SelectingAGameThatCannotBeReadKeepsTheGameBefore) {
     MakeGames({"alpha", "beta"}, "alpha");
     fake.unreadable.insert("beta.gmp");
     windows.messages.clear();
-    model.FileList.Selected = 1;
-    model.OnGameListClicked(true);
+    library.OnGameChosen(1);
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" のゲームファイルを読み込めませんでした"));
-    EXPECT_EQ(model.FileList.Selected, 0);
-    EXPECT_EQ(model.CurrentGameName, "alpha");
+    EXPECT_EQ(library.List().Selected, 0);
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
     model.OnClose();
     fake.unreadable.clear();
     EXPECT_EQ(SavedComment("beta"), "beta\r\n");
@@ -126,7 +124,7 @@ TEST_F(CommandsTest, AStartWhoseGameCannotBeReadWritesNothingOverIt) {
     bool done = false;
     model.StartupIdle(done);
     ASSERT_EQ(windows.messages.size(), 1u);
-    EXPECT_EQ(model.FileList.Items, Items{"bad"});
+    EXPECT_EQ(library.List().Items, Items{"bad"});
     model.OnClose();
     EXPECT_EQ(ReadWholeFile("bad.gmp"), "not read");
     EXPECT_FALSE(Exists(".gmp"));
@@ -139,7 +137,7 @@ TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
     NameDialogTypes("copy");
     windows.messages.clear();
     fake.failWrites = true;
-    model.OnCopyGameClicked();
+    library.OnCopyGameClicked();
     model.OnClose();
     std::vector<std::string> shown;
     for (const auto& message : windows.messages) {
@@ -154,51 +152,51 @@ TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
 TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     windows.settingsScript = [this] {
-        EXPECT_EQ(model.CurrentGameFile, ".gmp");
-        EXPECT_EQ(settings.GameSettings_.Comment, "");  // a new game's record
-        settings.GameSettings_.Comment = "typed in the dialog";
+        EXPECT_EQ(library.CurrentGameFile(), ".gmp");
+        EXPECT_EQ(settings.Settings().Comment, "");  // a new game's record
+        settings.SetComment("typed in the dialog");
         return false;
     };
-    model.OnEditGameClicked(true);
+    library.OnEditGameClicked(true);
     EXPECT_EQ(windows.settingsShown, 1);
     EXPECT_FALSE(Exists(".gmp"));
-    EXPECT_EQ(model.CurrentGameName, "alpha");
-    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
+    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
 }
 
 TEST_F(CommandsTest, AddingThenConfirmingListsTheNewGameWithAnEmptyAssignment) {
     MakeGames({"alpha"}, "alpha");
-    model.Grid.SetCell(1, 1, "1P");
-    model.Grid.SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     windows.settingsScript = [this] {
-        settings.GameSettings_.Title = "new";
-        settings.GameSettings_.Players = 3;
-        settings.GameSettings_.Keys.SetCell(0, 1, "Jump");
+        settings.SetTitle("new");
+        settings.SetPlayerCount(3);
+        settings.SetKeyCell(0, 1, "Jump");
         return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.OnEditGameClicked(true);
+    library.OnEditGameClicked(true);
 
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_TRUE(Exists("alpha.gmp"));
-    EXPECT_EQ(model.FileList.Items, (Items{"alpha", "new"}));
-    EXPECT_EQ(model.FileList.Selected, 1);
-    EXPECT_EQ(model.CurrentGameName, "new");
-    EXPECT_EQ(model.PlayerCount, 3);
-    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
-    EXPECT_EQ(model.Grid.Cell(0, 2), "Jump");
-    EXPECT_EQ(model.Grid.Cell(1, 1), "");
-    EXPECT_EQ(model.Grid.Cell(1, 2), "");
+    EXPECT_EQ(library.List().Items, (Items{"alpha", "new"}));
+    EXPECT_EQ(library.List().Selected, 1);
+    EXPECT_EQ(library.CurrentGameName(), "new");
+    EXPECT_EQ(grid.PlayerCount(), 3);
+    EXPECT_EQ(grid.Table().Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(grid.Table().Cell(0, 2), "Jump");
+    EXPECT_EQ(grid.Table().Cell(1, 1), "");
+    EXPECT_EQ(grid.Table().Cell(1, 2), "");
 }
 
 TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
     MakeGames({"alpha"}, "alpha");
     windows.settingsScript = [this] {
-        settings.GameSettings_.Title = "new";
-        settings.GameSettings_.Comment = "new comment";
+        settings.SetTitle("new");
+        settings.SetComment("new comment");
         fake.failWrites = true;  // e.g. the disk is full
         return true;
     };
-    model.OnEditGameClicked(true);
+    library.OnEditGameClicked(true);
 
     // The new game's save is told, then the naming.
     ASSERT_EQ(windows.messages.size(), 2u);
@@ -208,114 +206,114 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
     EXPECT_EQ(windows.messages[1].caption, Cp932("エラー"));
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_FALSE(Exists("new.gmp"));
-    EXPECT_EQ(model.CurrentGameName, "alpha");
-    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
+    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
 }
 
 TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) {
     MakeGames({"alpha"}, "alpha");
-    const uint64_t listRevision = model.FileList.Revision;
+    const uint64_t listRevision = library.List().Revision;
     windows.settingsScript = [this] {
-        settings.GameSettings_.Title = "../outside";
-        settings.GameSettings_.Comment = "new comment";
+        settings.SetTitle("../outside");
+        settings.SetComment("new comment");
         return true;
     };
-    model.OnEditGameClicked(false);
+    library.OnEditGameClicked(false);
 
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
     EXPECT_FALSE(Exists("../outside.gmp"));
-    EXPECT_EQ(settings.GameSettings_.Title, "alpha");
-    EXPECT_EQ(model.CurrentGameName, "alpha");
+    EXPECT_EQ(settings.Settings().Title, "alpha");
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
     EXPECT_EQ(SavedComment("alpha"), "new comment\r\n");
-    EXPECT_EQ(model.FileList.Revision, listRevision);
+    EXPECT_EQ(library.List().Revision, listRevision);
 }
 
 TEST_F(CommandsTest, RenamingOntoAnotherGameReplacesItAfterAsking) {
     MakeGames({"alpha", "beta"}, "alpha");
     windows.messageAnswers = {MessageAnswer::Ok};
     windows.settingsScript = [this] {
-        settings.GameSettings_.Title = "beta";
+        settings.SetTitle("beta");
         return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.OnEditGameClicked(false);
+    library.OnEditGameClicked(false);
 
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
     EXPECT_FALSE(Exists("alpha.gmp"));
-    EXPECT_EQ(model.FileList.Items, Items{"beta"});
-    EXPECT_EQ(model.CurrentGameName, "beta");
+    EXPECT_EQ(library.List().Items, Items{"beta"});
+    EXPECT_EQ(library.CurrentGameName(), "beta");
     EXPECT_EQ(SavedComment("beta"), "alpha\r\n");
 }
 
 TEST_F(CommandsTest, ConfirmingWithTheSameNameSavesWithoutRelisting) {
     MakeGames({"alpha"}, "alpha");
-    const uint64_t listRevision = model.FileList.Revision;
+    const uint64_t listRevision = library.List().Revision;
     windows.settingsScript = [this] {
-        settings.GameSettings_.Comment = "changed";
+        settings.SetComment("changed");
         return settings.OnOkClicked() == DialogEnd::Ok;
     };
-    model.OnEditGameClicked(false);
+    library.OnEditGameClicked(false);
     EXPECT_TRUE(windows.messages.empty());
-    EXPECT_EQ(model.FileList.Revision, listRevision);
+    EXPECT_EQ(library.List().Revision, listRevision);
     EXPECT_EQ(SavedComment("alpha"), "changed\r\n");
-    EXPECT_EQ(model.CommentLabel, "changed");
+    EXPECT_EQ(grid.CommentLabel(), "changed");
 }
 
 TEST_F(CommandsTest, DeletingAsksFirst) {
     MakeGames({"alpha", "beta"}, "beta");
     windows.messageAnswers = {MessageAnswer::Cancel};
-    model.OnDeleteGameClicked();
+    library.OnDeleteGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].owner, WindowId::Main);
     EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" を削除します。よろしいですか？"));
     EXPECT_EQ(windows.messages[0].caption, Cp932("削除確認"));
     EXPECT_EQ(windows.messages[0].buttons, MessageButtons::OkCancel);
     EXPECT_TRUE(Exists("beta.gmp"));
-    EXPECT_EQ(model.CurrentGameName, "beta");
+    EXPECT_EQ(library.CurrentGameName(), "beta");
 
-    model.OnDeleteGameClicked();
+    library.OnDeleteGameClicked();
     EXPECT_FALSE(Exists("beta.gmp"));
-    EXPECT_EQ(model.FileList.Items, Items{"alpha"});
-    EXPECT_EQ(model.CurrentGameName, "alpha");
+    EXPECT_EQ(library.List().Items, Items{"alpha"});
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
 }
 
 TEST_F(CommandsTest, DeletingTheOnlyGameMakesTheDefaultGameFromIt) {
     MakeGames({"alpha"}, "alpha");
-    model.Grid.SetCell(2, 1, "1P");
-    model.OnDeleteGameClicked();
+    grid.SetCell(2, 1, "1P");
+    library.OnDeleteGameClicked();
     EXPECT_FALSE(Exists("alpha.gmp"));
-    EXPECT_EQ(model.FileList.Items, Items{defaultName});
-    EXPECT_EQ(model.CurrentGameName, defaultName);
-    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
-    EXPECT_EQ(model.Grid.Cell(2, 1), "1P");
-    EXPECT_EQ(model.PlayerTypes[0], 2);
+    EXPECT_EQ(library.List().Items, Items{defaultName});
+    EXPECT_EQ(library.CurrentGameName(), defaultName);
+    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
+    EXPECT_EQ(grid.Table().Cell(2, 1), "1P");
+    EXPECT_EQ(grid.PlayerTypes()[0], 2);
 }
 
 TEST_F(CommandsTest, CopyingMakesASelectedCopyOfTheSavedGame) {
     MakeGames({"alpha"}, "alpha");
-    settings.GameSettings_.Comment = "not saved";
+    settings.SetComment("not saved");
     NameDialogTypes("copy");
-    model.OnCopyGameClicked();
+    library.OnCopyGameClicked();
     EXPECT_EQ(windows.nameShown, 1);
-    EXPECT_EQ(model.FileList.Items, (Items{"alpha", "copy"}));
-    EXPECT_EQ(model.CurrentGameName, "copy");
-    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+    EXPECT_EQ(library.List().Items, (Items{"alpha", "copy"}));
+    EXPECT_EQ(library.CurrentGameName(), "copy");
+    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
     EXPECT_EQ(SavedComment("alpha"), "alpha\r\n");
 }
 
 TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
     MakeGames({"alpha"}, "alpha");
     const std::string before = ReadWholeFile("alpha.gmp");
-    settings.GameSettings_.Comment = "not saved";
+    settings.SetComment("not saved");
     windows.messageAnswers = {MessageAnswer::Ok};
     NameDialogTypes("alpha");
-    model.OnCopyGameClicked();
+    library.OnCopyGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
     EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
     EXPECT_EQ(ReadWholeFile("alpha.gmp"), before);
-    EXPECT_EQ(settings.GameSettings_.Comment, "alpha\r\n");
+    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
 }
 
 // ".gmp" is the add command's temporary file: a game kept there would be
@@ -323,14 +321,14 @@ TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
 TEST_F(CommandsTest, TheEmptyNameIsRefusedSoNoGameLivesInTheTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     NameDialogTypes("");
-    model.OnCopyGameClicked();
+    library.OnCopyGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, Cp932("ゲーム名を入力してください"));
     EXPECT_EQ(windows.messages[0].caption, Cp932("エラー"));
     EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
     EXPECT_FALSE(Exists(".gmp"));
-    EXPECT_EQ(model.FileList.Items, Items{"alpha"});
-    EXPECT_EQ(model.CurrentGameName, "alpha");
+    EXPECT_EQ(library.List().Items, Items{"alpha"});
+    EXPECT_EQ(library.CurrentGameName(), "alpha");
 }
 
 TEST_F(CommandsTest, TheNameDialogStaysOpenOnARefusedName) {
@@ -365,24 +363,24 @@ TEST_F(CommandsTest, ACopyNeverWritesOutsideTheFolder) {
         nameDialog.SetName("../outside");
         return true;
     };
-    model.OnCopyGameClicked();
+    library.OnCopyGameClicked();
     EXPECT_FALSE(Exists("../outside.gmp"));
-    EXPECT_EQ(model.FileList.Items, Items{"alpha"});
+    EXPECT_EQ(library.List().Items, Items{"alpha"});
 }
 
 TEST_F(CommandsTest, CancellingTheNameDialogCopiesNothing) {
     MakeGames({"alpha"}, "alpha");
-    model.OnCopyGameClicked();
+    library.OnCopyGameClicked();
     EXPECT_EQ(windows.nameShown, 1);
     EXPECT_EQ(fake.ListFiles(".gmp"), Items{"alpha.gmp"});
 }
 
 TEST_F(CommandsTest, ClosingSavesRemembersTheSelectionAndReleasesHeldKeys) {
     MakeGames({"alpha", "beta"}, "beta");
-    model.Grid.SetCell(1, 1, "1P");
-    model.Grid.SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
-    model.RebuildMapping();
+    grid.RebuildMapping();
     SetInput(0, 4, true);
     bool done = false;
     model.PollIdle(done);
@@ -391,8 +389,8 @@ TEST_F(CommandsTest, ClosingSavesRemembersTheSelectionAndReleasesHeldKeys) {
     model.OnClose();
     EXPECT_EQ(ReadWholeFile("config.dat"), "beta");
     Program reopened(fake);
-    reopened.model.LoadGame("beta");
-    EXPECT_EQ(reopened.model.Grid.Cell(1, 2), "PAD 0-0");
+    reopened.model.Library().LoadGame("beta");
+    EXPECT_EQ(reopened.model.Grid().Table().Cell(1, 2), "PAD 0-0");
     const std::vector<KeyEvent> events = fake.AllEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].virtualKey, 'Z');

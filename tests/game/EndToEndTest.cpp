@@ -13,17 +13,17 @@ TEST_F(MainWindowTest, OnePadPressEndToEnd) {
     // Player 1 uses type 1, whose first button is pad 0's button 2; the
     // player's key for that button is Z.
     ApplyGame(1, 1);
-    model.Grid.SetCell(1, 1, "1P");
-    model.Grid.SetCell(1, 2, "PAD 0-2");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-2");
     SetKey(1, 0, "Z");
-    settings.GameSettings_.Class = "The Game";
-    model.SaveGame("game");
+    settings.SetWindowFilter("The Game");
+    library.SaveGame("game");
     WriteWholeFile("config.dat", "game");
 
     Program program(fake);
     bool done = false;
     program.model.StartupIdle(done);
-    ASSERT_EQ(program.model.CurrentGameName, "game");
+    ASSERT_EQ(program.model.Library().CurrentGameName(), "game");
     program.windows.activeWindow = WindowId::None;
     fake.foregroundTitle = "The Game";
     auto turn = [&] {

@@ -50,8 +50,8 @@ TEST(GameFileFormat, FixturesComeBackByteForByte) {
         FakePlatform platform;
         WriteWholeFile("fixture.gmp", bytes);
         Program program(platform);
-        program.model.LoadGame("fixture");
-        program.model.SaveGame("saved");
+        program.model.Library().LoadGame("fixture");
+        program.model.Library().SaveGame("saved");
         EXPECT_EQ(ReadWholeFile("saved.gmp"), written);
     }
 }

@@ -95,7 +95,8 @@ protected:
     FakePlatform platform;
     Program program{platform};
     MainWindowModel& main = program.model;
-    GameSettings& record = program.Record();
+    SettingsDialogModel& settings = program.settings;
+    const GameSettings& record = program.Record();
 };
 
 TEST_F(GameFile, TheWorkedExampleLoadsAndSavesBackByteForByte) {
@@ -104,28 +105,28 @@ TEST_F(GameFile, TheWorkedExampleLoadsAndSavesBackByteForByte) {
     ASSERT_EQ(lines, 340);
     WriteWholeFile(Cp932("例.gmp"), bytes);
 
-    main.LoadGame(Cp932("例"));
-    EXPECT_EQ(main.CurrentGameName, Cp932("例"));
-    EXPECT_EQ(main.CurrentGameFile, Cp932("例.gmp"));
+    main.Library().LoadGame(Cp932("例"));
+    EXPECT_EQ(main.Library().CurrentGameName(), Cp932("例"));
+    EXPECT_EQ(main.Library().CurrentGameFile(), Cp932("例.gmp"));
     EXPECT_EQ(record.Title, Cp932("例"));
     EXPECT_EQ(record.Class, "");
-    EXPECT_EQ(main.PlayerCount, 2);
-    EXPECT_EQ(main.ButtonCount, 2);
-    EXPECT_EQ(main.SwitchKeyType, 0);
+    EXPECT_EQ(main.Grid().PlayerCount(), 2);
+    EXPECT_EQ(main.Grid().ButtonCount(), 2);
+    EXPECT_EQ(main.Grid().SwitchKeyType(), 0);
     EXPECT_EQ(record.Players, 2);
     EXPECT_EQ(record.Buttons, 2);
-    EXPECT_EQ(main.Grid.Cell(2, 3), Cp932("PAD 1↑"));
-    EXPECT_EQ(main.Grid.Cell(0, 2), Cp932("←"));
+    EXPECT_EQ(main.Grid().Table().Cell(2, 3), Cp932("PAD 1↑"));
+    EXPECT_EQ(main.Grid().Table().Cell(0, 2), Cp932("←"));
     EXPECT_EQ(record.Keys.Cell(2, 2), "Numpad8");
     EXPECT_EQ(record.Keys.Cell(0, 4), Cp932("↓"));  // hidden cell of a new game
     EXPECT_EQ(record.Comment, Cp932("一行目のコメント\r\n100% 二行目\r\n"));
     // Loading ends by applying the game: the comment is shown, the pads mapped.
-    EXPECT_EQ(main.CommentLabel, record.Comment);
-    EXPECT_EQ(main.Grid.RowCount(), 4);
+    EXPECT_EQ(main.Grid().CommentLabel(), record.Comment);
+    EXPECT_EQ(main.Grid().Table().RowCount(), 4);
     EXPECT_EQ(program.pads.Pad(0).KeyCode[kInputLeft], 'Z');
     EXPECT_EQ(program.pads.Pad(1).KeyCode[kInputUp], 0x68);  // Numpad8
 
-    main.SaveGame("saved");
+    main.Library().SaveGame("saved");
     EXPECT_EQ(ReadWholeFile("saved.gmp"), bytes);
 }
 
@@ -136,56 +137,56 @@ TEST_F(GameFile, TheAssignmentBlockFollowsThePlayerCount) {
     } cases[] = {{1, 328}, {2, 338}, {5, 368}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.players);
-        record.Players = c.players;
-        record.Buttons = 20;
+        settings.SetPlayerCount(c.players);
+        settings.SetButtonCount(20);
         for (int column = 0; column < kKeyColumns; ++column)
-            record.Keys.SetCell(column, 20, "key " + std::to_string(column));
-        main.ApplyGameSettings();
+            settings.SetKeyCell(column, 20, "key " + std::to_string(column));
+        main.Grid().ApplyGameSettings();
         const int lastRow = c.players + 19;
         for (int column = 1; column <= kTypeColumns; ++column) {
-            main.Grid.SetCell(column, lastRow, "PAD15-25");
-            main.Grid.SetCell(column, lastRow + 1, "beyond the block");
+            main.Grid().SetCell(column, lastRow, "PAD15-25");
+            main.Grid().SetCell(column, lastRow + 1, "beyond the block");
         }
-        record.Comment.clear();
-        main.SaveGame("g");
+        settings.SetComment({});
+        main.Library().SaveGame("g");
         const std::string bytes = ReadWholeFile("g.gmp");
         EXPECT_EQ(CountLines(bytes), c.linesBeforeComment);
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
         Program fresh(platform);
-        fresh.model.LoadGame("g");
-        EXPECT_EQ(fresh.model.PlayerCount, c.players);
-        EXPECT_EQ(fresh.model.ButtonCount, 20);
-        EXPECT_EQ(fresh.model.Grid.Cell(9, lastRow), "PAD15-25");
+        fresh.model.Library().LoadGame("g");
+        EXPECT_EQ(fresh.model.Grid().PlayerCount(), c.players);
+        EXPECT_EQ(fresh.model.Grid().ButtonCount(), 20);
+        EXPECT_EQ(fresh.model.Grid().Table().Cell(9, lastRow), "PAD15-25");
         // With one player that row is the twentieth button's: not in the file,
         // while the button's name and keys are.
-        EXPECT_EQ(fresh.model.Grid.Cell(9, lastRow + 1), "");
+        EXPECT_EQ(fresh.model.Grid().Table().Cell(9, lastRow + 1), "");
         EXPECT_EQ(fresh.Record().Keys.Cell(0, 20), "key 0");
         EXPECT_EQ(fresh.Record().Keys.Cell(5, 20), "key 5");
         EXPECT_EQ(fresh.Record().Comment, "");
-        fresh.model.SaveGame("again");
+        fresh.model.Library().SaveGame("again");
         EXPECT_EQ(ReadWholeFile("again.gmp"), bytes);
     }
 }
 
 TEST_F(GameFile, HiddenCellsAreStoredAndComeBack) {
-    record.Players = 2;
-    record.Buttons = 2;
-    record.Class = "Game Window";
-    record.SetType = 2;
-    record.Keys.SetCell(5, 20, "F24");
-    record.Keys.SetCell(0, 15, "Hidden button");
-    main.ApplyGameSettings();
-    main.Grid.SetCell(9, 21, "PAD 3-4");
-    main.SaveGame("g");
+    settings.SetPlayerCount(2);
+    settings.SetButtonCount(2);
+    settings.SetWindowFilter("Game Window");
+    settings.SetSwitchKeyType(2);
+    settings.SetKeyCell(5, 20, "F24");
+    settings.SetKeyCell(0, 15, "Hidden button");
+    main.Grid().ApplyGameSettings();
+    main.Grid().SetCell(9, 21, "PAD 3-4");
+    main.Library().SaveGame("g");
 
     Program fresh(platform);
-    fresh.model.LoadGame("g");
+    fresh.model.Library().LoadGame("g");
     EXPECT_EQ(fresh.Record().Class, "Game Window");
-    EXPECT_EQ(fresh.model.SwitchKeyType, 2);
+    EXPECT_EQ(fresh.model.Grid().SwitchKeyType(), 2);
     EXPECT_EQ(fresh.Record().Keys.Cell(5, 20), "F24");
     EXPECT_EQ(fresh.Record().Keys.Cell(0, 15), "Hidden button");
-    EXPECT_EQ(fresh.model.Grid.Cell(9, 21), "PAD 3-4");
+    EXPECT_EQ(fresh.model.Grid().Table().Cell(9, 21), "PAD 3-4");
 }
 
 TEST_F(GameFile, CommentsComeBackAsLinesOfAtMost255Bytes) {
@@ -203,10 +204,10 @@ TEST_F(GameFile, CommentsComeBackAsLinesOfAtMost255Bytes) {
         {c300, c255 + "\r\n" + std::string(45, 'c') + "\r\n"},
     };
     for (const auto& c : cases) {
-        record.Comment = c.stored;
-        main.SaveGame("g");
+        settings.SetComment(c.stored);
+        main.Library().SaveGame("g");
         Program fresh(platform);
-        fresh.model.LoadGame("g");
+        fresh.model.Library().LoadGame("g");
         EXPECT_EQ(fresh.Record().Comment, c.loaded) << c.stored;
     }
 }
@@ -217,10 +218,10 @@ TEST_F(GameFile, FewerKeyColumnsLeaveTheOthersAsTheyWere) {
     file.keyColumns = 5;
     file.keys[2][0] = "F3";
     WriteWholeFile("five.gmp", file.Bytes());
-    record.Keys.SetCell(2, 1, "before");
-    record.Keys.SetCell(5, 1, "before");
+    settings.SetKeyCell(2, 1, "before");
+    settings.SetKeyCell(5, 1, "before");
 
-    main.LoadGame("five");
+    main.Library().LoadGame("five");
     EXPECT_EQ(record.Keys.Cell(2, 1), "F3");
     EXPECT_EQ(record.Keys.Cell(5, 1), "before");
     EXPECT_EQ(record.Comment, Cp932("一行目のコメント\r\n100% 二行目\r\n"));
@@ -235,11 +236,11 @@ TEST_F(GameFile, ButtonNamesMissingFromTheKeyBlockComeFromTheAssignmentBlock) {
     file.commentLines.clear();
     WriteWholeFile("nokeys.gmp", file.Bytes());
 
-    main.LoadGame("nokeys");
+    main.Library().LoadGame("nokeys");
     EXPECT_EQ(record.Keys.Cell(0, 1), Cp932("←"));
     EXPECT_EQ(record.Keys.Cell(0, 2), Cp932("↑"));
     EXPECT_EQ(record.Keys.Cell(0, 3), "");
-    EXPECT_EQ(main.Grid.Cell(0, 2), Cp932("←"));
+    EXPECT_EQ(main.Grid().Table().Cell(0, 2), Cp932("←"));
 }
 
 TEST_F(GameFile, OverLongLinesAreCutAndTheirRestIsNotTheNextItem) {
@@ -249,11 +250,11 @@ TEST_F(GameFile, OverLongLinesAreCutAndTheirRestIsNotTheNextItem) {
     file.keys[1][0] = std::string(400, 'k');
     WriteWholeFile("long.gmp", file.Bytes());
 
-    main.LoadGame("long");
+    main.Library().LoadGame("long");
     EXPECT_EQ(record.Class, std::string(1023, 'w'));
-    EXPECT_EQ(main.PlayerCount, 2);
-    EXPECT_EQ(main.Grid.Cell(1, 2).size(), 1023u);
-    EXPECT_EQ(main.Grid.Cell(1, 3), Cp932("PAD 0↑"));
+    EXPECT_EQ(main.Grid().PlayerCount(), 2);
+    EXPECT_EQ(main.Grid().Table().Cell(1, 2).size(), 1023u);
+    EXPECT_EQ(main.Grid().Table().Cell(1, 3), Cp932("PAD 0↑"));
     EXPECT_EQ(record.Keys.Cell(1, 1), std::string(255, 'k'));
     EXPECT_EQ(record.Keys.Cell(1, 2), "X");
 }
@@ -295,26 +296,26 @@ TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
         SCOPED_TRACE(c.what);
         WriteWholeFile("damaged.gmp", c.bytes);
         Program fresh(platform);
-        fresh.model.LoadGame("damaged");
-        const MainWindowModel& m = fresh.model;
+        fresh.model.Library().LoadGame("damaged");
+        const AssignmentGrid& m = fresh.model.Grid();
         if (c.players >= 0) {
-            EXPECT_EQ(m.PlayerCount, c.players);
-            EXPECT_EQ(m.ButtonCount, c.buttons);
-            EXPECT_EQ(m.SwitchKeyType, c.switchKeyType);
+            EXPECT_EQ(m.PlayerCount(), c.players);
+            EXPECT_EQ(m.ButtonCount(), c.buttons);
+            EXPECT_EQ(m.SwitchKeyType(), c.switchKeyType);
         }
-        EXPECT_GE(m.PlayerCount, 1);
-        EXPECT_LE(m.PlayerCount, 5);
-        EXPECT_GE(m.ButtonCount, 1);
-        EXPECT_LE(m.ButtonCount, 20);
-        EXPECT_GE(m.SwitchKeyType, 0);
-        EXPECT_LE(m.SwitchKeyType, 2);
-        EXPECT_EQ(fresh.Record().Players, m.PlayerCount);
-        EXPECT_EQ(fresh.Record().Buttons, m.ButtonCount);
+        EXPECT_GE(m.PlayerCount(), 1);
+        EXPECT_LE(m.PlayerCount(), 5);
+        EXPECT_GE(m.ButtonCount(), 1);
+        EXPECT_LE(m.ButtonCount(), 20);
+        EXPECT_GE(m.SwitchKeyType(), 0);
+        EXPECT_LE(m.SwitchKeyType(), 2);
+        EXPECT_EQ(fresh.Record().Players, m.PlayerCount());
+        EXPECT_EQ(fresh.Record().Buttons, m.ButtonCount());
         // What was loaded is saved as a sound file that loads to the same.
-        fresh.model.SaveGame("resaved");
+        fresh.model.Library().SaveGame("resaved");
         Program again(platform);
-        again.model.LoadGame("resaved");
-        again.model.SaveGame("resaved2");
+        again.model.Library().LoadGame("resaved");
+        again.model.Library().SaveGame("resaved2");
         EXPECT_EQ(ReadWholeFile("resaved2.gmp"), ReadWholeFile("resaved.gmp"));
     }
 }
@@ -325,26 +326,26 @@ TEST_F(GameFile, AFileCutShortAnywhereLoadsWhatItHolds) {
     for (size_t cut = 0; cut <= example.size(); cut += 13) {
         WriteWholeFile("cut.gmp", example.substr(0, cut));
         Program fresh(platform);
-        fresh.model.LoadGame("cut");
-        EXPECT_GE(fresh.model.PlayerCount, 1) << cut;
-        EXPECT_LE(fresh.model.PlayerCount, 5) << cut;
-        EXPECT_GE(fresh.model.ButtonCount, 1) << cut;
-        EXPECT_LE(fresh.model.ButtonCount, 20) << cut;
+        fresh.model.Library().LoadGame("cut");
+        EXPECT_GE(fresh.model.Grid().PlayerCount(), 1) << cut;
+        EXPECT_LE(fresh.model.Grid().PlayerCount(), 5) << cut;
+        EXPECT_GE(fresh.model.Grid().ButtonCount(), 1) << cut;
+        EXPECT_LE(fresh.model.Grid().ButtonCount(), 20) << cut;
         // A cell the file does not reach keeps what the grid held.
         if (cut <= firstPadCell) {
-            EXPECT_EQ(fresh.model.Grid.Cell(1, 2), "") << cut;
+            EXPECT_EQ(fresh.model.Grid().Table().Cell(1, 2), "") << cut;
         }
     }
 }
 
 TEST_F(GameFile, AFailedSaveLeavesTheOldFileWhole) {
-    main.ApplyGameSettings();
-    record.Comment = "first";
-    main.SaveGame("g");
+    main.Grid().ApplyGameSettings();
+    settings.SetComment("first");
+    main.Library().SaveGame("g");
     const std::string before = ReadWholeFile("g.gmp");
-    record.Comment = "second";
+    settings.SetComment("second");
     platform.failWrites = true;
-    main.SaveGame("g");
+    main.Library().SaveGame("g");
     EXPECT_EQ(ReadWholeFile("g.gmp"), before);
 }
 
@@ -355,26 +356,26 @@ TEST_F(GameFile, NamesThatAreNoFileNamesHereAreNeitherWrittenNorRead) {
     ASSERT_EQ(chdir("inner"), 0);
     const std::string names[] = {"../outside", "../written", "a/b",  "a\\b", ".",
                                  "..",         "a:b",        "a\tb", "\x83"};
-    for (const auto& name : names) main.SaveGame(name);
+    for (const auto& name : names) main.Library().SaveGame(name);
     EXPECT_TRUE(fs::is_empty("."));
     EXPECT_FALSE(fs::exists("../written.gmp"));
     EXPECT_EQ(ReadWholeFile("../outside.gmp"), WorkedExample().Bytes());
 
-    main.LoadGame("../outside");
-    EXPECT_EQ(main.CurrentGameName, "");
+    main.Library().LoadGame("../outside");
+    EXPECT_EQ(main.Library().CurrentGameName(), "");
     EXPECT_EQ(record.Title, "");
-    EXPECT_EQ(main.PlayerCount, 0);  // nothing was loaded
+    EXPECT_EQ(main.Grid().PlayerCount(), 0);  // nothing was loaded
     ASSERT_EQ(chdir(".."), 0);
 }
 
 TEST_F(GameFile, TheEmptyNameIsTheTemporaryFileOfANewGame) {
-    record.Players = 3;
-    main.ApplyGameSettings();
-    main.SaveGame("");
+    settings.SetPlayerCount(3);
+    main.Grid().ApplyGameSettings();
+    main.Library().SaveGame("");
     EXPECT_TRUE(platform.FileExists(".gmp"));
-    main.LoadGame("");
-    EXPECT_EQ(main.CurrentGameFile, ".gmp");
-    EXPECT_EQ(main.PlayerCount, 3);
+    main.Library().LoadGame("");
+    EXPECT_EQ(main.Library().CurrentGameFile(), ".gmp");
+    EXPECT_EQ(main.Grid().PlayerCount(), 3);
 }
 
 // Each game's file holds its name as its comment.
@@ -401,30 +402,30 @@ TEST_F(GameFile, AGameThatCannotBeReadIsToldAndNeverSavedOver) {
         platform.unreadable.clear();
         c.makeFile();
         const std::string badBefore = ReadWholeFile("bad.gmp");
-        record.Comment = "good";
-        main.ApplyGameSettings();
-        main.SaveGame("good");
-        main.LoadGame("good");
+        settings.SetComment("good");
+        main.Grid().ApplyGameSettings();
+        main.Library().SaveGame("good");
+        main.Library().LoadGame("good");
         program.windows.messages.clear();
 
-        main.LoadGame("bad");
+        main.Library().LoadGame("bad");
         ASSERT_EQ(program.windows.messages.size(), 1u);
         EXPECT_EQ(program.windows.messages[0].text, c.message);
         EXPECT_EQ(program.windows.messages[0].caption, Cp932("エラー"));
         EXPECT_EQ(program.windows.messages[0].owner, WindowId::Main);
         // The game before stays, under its own name.
-        EXPECT_EQ(main.CurrentGameName, "good");
-        EXPECT_EQ(main.CurrentGameFile, "good.gmp");
+        EXPECT_EQ(main.Library().CurrentGameName(), "good");
+        EXPECT_EQ(main.Library().CurrentGameFile(), "good.gmp");
         EXPECT_EQ(record.Comment, "good\r\n");
-        main.SaveGame(main.CurrentGameName);
+        main.Library().SaveGame(main.Library().CurrentGameName());
         EXPECT_EQ(ReadWholeFile("bad.gmp"), badBefore);
     }
 }
 
 TEST_F(GameFile, AFailedSaveIsToldNamingTheGame) {
-    main.ApplyGameSettings();
+    main.Grid().ApplyGameSettings();
     platform.failWrites = true;
-    main.SaveGame("g");
+    main.Library().SaveGame("g");
     ASSERT_EQ(program.windows.messages.size(), 1u);
     EXPECT_EQ(program.windows.messages[0].text, "g" + Cp932(" を保存できませんでした"));
     EXPECT_EQ(program.windows.messages[0].caption, Cp932("エラー"));

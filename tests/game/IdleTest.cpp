@@ -33,12 +33,12 @@ class PollIdleTest : public MainWindowTest, public ::testing::WithParamInterface
 TEST_P(PollIdleTest, EndsInOneOfThreeWays) {
     const TurnCase& c = GetParam();
     ApplyGame(1, 2);
-    model.Grid.SetCell(1, 1, "1P");
-    model.Grid.SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
-    model.RebuildMapping();
-    model.Grid.SetCurrentCell(3, c.currentRow);
-    settings.GameSettings_.Class = c.filter;
+    grid.RebuildMapping();
+    grid.SelectCell(3, c.currentRow);
+    settings.SetWindowFilter(c.filter);
     fake.foregroundTitle = c.title;
     windows.activeWindow = c.active;
     SetInput(0, 4, true);
@@ -50,8 +50,8 @@ TEST_P(PollIdleTest, EndsInOneOfThreeWays) {
     EXPECT_FALSE(done);
     EXPECT_EQ(fake.pollsBegun > 0, c.polled);
     EXPECT_EQ(!fake.batches.empty(), c.sent);
-    EXPECT_EQ(model.Grid.Cell(3, c.currentRow) == "PAD 0-0", c.captured);
-    EXPECT_EQ(model.PlayerTypes[0] == 2, c.switched);
+    EXPECT_EQ(grid.Table().Cell(3, c.currentRow) == "PAD 0-0", c.captured);
+    EXPECT_EQ(grid.PlayerTypes()[0] == 2, c.switched);
 }
 
 const TurnCase kTurnCases[] = {
@@ -69,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PollIdleTest, ::testing::ValuesIn(kTurnCases),
 
 TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
     ApplyGame(1, 1);
-    model.Grid.SetCell(1, 1, "1P");
-    model.Grid.SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
-    model.RebuildMapping();
+    grid.RebuildMapping();
     fake.foregroundTitle = "Game";
-    settings.GameSettings_.Class = "Game";
+    settings.SetWindowFilter("Game");
     bool done = false;
 
     SetInput(0, 4, true);
@@ -82,13 +82,13 @@ TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
     ASSERT_EQ(fake.AllEvents().size(), 1u);
 
     // The filter is read on every turn: edited in the dialog, it pauses output.
-    settings.GameSettings_.Class = "Other";
+    settings.SetWindowFilter("Other");
     SetInput(0, 4, false);
     model.PollIdle(done);
     model.PollIdle(done);
     EXPECT_EQ(fake.AllEvents().size(), 1u);
 
-    settings.GameSettings_.Class.clear();
+    settings.SetWindowFilter({});
     model.PollIdle(done);
     const std::vector<KeyEvent> events = fake.AllEvents();
     ASSERT_EQ(events.size(), 2u);
@@ -98,11 +98,11 @@ TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
 
 TEST_F(MainWindowTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
     ApplyGame(1, 1);
-    model.Grid.SetCell(1, 1, "1P");
-    model.Grid.SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
     fake.padConnected[0] = false;
-    model.RebuildMapping();
+    grid.RebuildMapping();
     bool done = false;
     model.PollIdle(done);  // the failed read turns pad 0 off
 
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
 TEST_F(MainWindowTest, ATitleLongerThanTheBufferIsComparedAsFarAsItFits) {
     ApplyGame(1, 1);
     fake.foregroundTitle = std::string(1500, 't');
-    settings.GameSettings_.Class = std::string(1023, 't');
+    settings.SetWindowFilter(std::string(1023, 't'));
     bool done = false;
     model.PollIdle(done);
     EXPECT_EQ(fake.batches.size(), 1u);
@@ -137,8 +137,8 @@ TEST_F(MainWindowTest, StartupLoadsTheGameConfigNames) {
     };
     for (const char* name : {"alpha", "beta"}) {
         ApplyGame(2, 6);
-        settings.GameSettings_.Comment = name;
-        model.SaveGame(name);
+        settings.SetComment(name);
+        library.SaveGame(name);
     }
     for (const auto& [config, selected] : cases) {
         std::remove("config.dat");
@@ -147,8 +147,8 @@ TEST_F(MainWindowTest, StartupLoadsTheGameConfigNames) {
         bool done = false;
         fresh.model.StartupIdle(done);
         EXPECT_TRUE(done);
-        EXPECT_EQ(fresh.model.CurrentGameName, selected) << config.value_or("(none)");
-        EXPECT_EQ(fresh.settings.GameSettings_.Comment, std::string(selected) + "\r\n");
+        EXPECT_EQ(fresh.model.Library().CurrentGameName(), selected) << config.value_or("(none)");
+        EXPECT_EQ(fresh.settings.Settings().Comment, std::string(selected) + "\r\n");
     }
 }
 

@@ -28,27 +28,35 @@ protected:
 
     // Applies a game of this shape with every status cell and assignment empty.
     void ApplyGame(int players, int buttons, int setType = 0) {
-        settings.GameSettings_.Players = players;
-        settings.GameSettings_.Buttons = buttons;
-        settings.GameSettings_.SetType = setType;
-        model.ApplyGameSettings();
+        settings.SetPlayerCount(players);
+        settings.SetButtonCount(buttons);
+        settings.SetSwitchKeyType(setType);
+        grid.ApplyGameSettings();
     }
 
     // Player 1..5's key for button 0..19.
     void SetKey(int player, int button, std::string_view text) {
-        settings.GameSettings_.Keys.SetCell(player, button + 1, text);
+        settings.SetKeyCell(player, button + 1, text);
     }
 
     uint16_t MappedKey(int pad, int input) const { return program.pads.Pad(pad).KeyCode[input]; }
 
     void SetInput(int pad, int input, bool on) { fake.SetInput(pad, input, on); }
 
-    std::string StatusCell(int type) const { return model.Grid.Cell(type, 1); }
+    // The types of the first `players` players, as the last rebuild found them.
+    std::vector<int> PlayerTypes(int players) const {
+        const PlayerTypeList& types = grid.PlayerTypes();
+        return std::vector<int>(types.begin(), types.begin() + players);
+    }
+
+    std::string StatusCell(int type) const { return grid.Table().Cell(type, 1); }
 
     TempDir dir;
     FakePlatform fake;
     Program program{fake};
     MainWindowModel& model = program.model;
+    GameLibrary& library = model.Library();
+    AssignmentGrid& grid = model.Grid();
     SettingsDialogModel& settings = program.settings;
     NameDialogModel& nameDialog = program.nameDialog;
     FakeWindows& windows = program.windows;

@@ -119,17 +119,17 @@ protected:
 
 TEST_P(RebuildTest, MapsEachPlayersTypeColumnToTheirKeys) {
     const RebuildCase& c = GetParam();
-    model.ShiftPad = c.shiftPad;
+    grid.OnShiftPadClicked(c.shiftPad);
     ApplyGame(c.players, 3);
-    for (const auto& [type, text] : c.status) model.Grid.SetCell(type, 1, Cp932(text));
-    for (const auto& [type, row, text] : c.cells) model.Grid.SetCell(type, row, Cp932(text));
+    for (const auto& [type, text] : c.status) grid.SetCell(type, 1, Cp932(text));
+    for (const auto& [type, row, text] : c.cells) grid.SetCell(type, row, Cp932(text));
     for (const auto& [player, button, text] : c.keys) SetKey(player, button, Cp932(text));
 
-    model.RebuildMapping();
+    grid.RebuildMapping();
 
-    EXPECT_EQ(std::vector<int>(model.PlayerTypes, model.PlayerTypes + c.players), c.types);
+    EXPECT_EQ(PlayerTypes(c.players), c.types);
     EXPECT_EQ(AllMapped(), c.mapped);
-    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(grid.Table().Cell(0, 1), Cp932("設定状況"));
 }
 
 // clang-format off
@@ -193,32 +193,32 @@ TEST_F(MainWindowTest, KeyTextsThatAreNoKeyNameSendTheirFirstByte) {
         {"\xFF", 0xFFFF, 0},  {"\x80", 0xFF80, 0}, {"", 0, 0},
     };
     ApplyGame(1, 1);
-    model.Grid.SetCell(1, 1, "1P");
-    model.Grid.SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
     for (const auto& [text, key, extended] : cases) {
         SetKey(1, 0, text);
-        model.RebuildMapping();
+        grid.RebuildMapping();
         EXPECT_EQ(pads.Pad(0).KeyCode[4], key) << text;
         EXPECT_EQ(pads.Pad(0).Extended[4], extended) << text;
     }
 }
 
 TEST_F(MainWindowTest, ApplyCopiesTheRecordIntoTheMainWindow) {
-    settings.GameSettings_.Keys.SetCell(0, 5, "Jump");
-    settings.GameSettings_.Comment = "line 1\r\nline 2\r\n";
-    model.Grid.SetCell(0, 0, "stale");
+    settings.SetKeyCell(0, 5, "Jump");
+    settings.SetComment("line 1\r\nline 2\r\n");
+    grid.SetCell(0, 0, "stale");
     ApplyGame(4, 5, 1);
 
-    EXPECT_EQ(model.PlayerCount, 4);
-    EXPECT_EQ(model.ButtonCount, 5);
-    EXPECT_EQ(model.SwitchKeyType, 1);
-    EXPECT_EQ(model.Grid.RowCount(), 7);
-    EXPECT_EQ(model.Grid.Cell(0, 0), "");
-    EXPECT_EQ(model.Grid.Cell(0, 2), Cp932("←"));
-    EXPECT_EQ(model.Grid.Cell(0, 5), Cp932("↓"));
-    EXPECT_EQ(model.Grid.Cell(0, 6), "Jump");
-    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
-    EXPECT_EQ(model.CommentLabel, "line 1\r\nline 2\r\n");
+    EXPECT_EQ(grid.PlayerCount(), 4);
+    EXPECT_EQ(grid.ButtonCount(), 5);
+    EXPECT_EQ(grid.SwitchKeyType(), 1);
+    EXPECT_EQ(grid.Table().RowCount(), 7);
+    EXPECT_EQ(grid.Table().Cell(0, 0), "");
+    EXPECT_EQ(grid.Table().Cell(0, 2), Cp932("←"));
+    EXPECT_EQ(grid.Table().Cell(0, 5), Cp932("↓"));
+    EXPECT_EQ(grid.Table().Cell(0, 6), "Jump");
+    EXPECT_EQ(grid.Table().Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(grid.CommentLabel(), "line 1\r\nline 2\r\n");
 }
 
 TEST_F(MainWindowTest, SelectLabelNamesTheSwitchKeyKind) {
@@ -229,65 +229,65 @@ TEST_F(MainWindowTest, SelectLabelNamesTheSwitchKeyKind) {
         {-1, "設定方法："},
     };
     for (const auto& [setType, label] : cases) {
-        uint64_t revision = model.LabelsRevision();
+        uint64_t revision = grid.LabelsRevision();
         ApplyGame(2, 6, setType);
-        EXPECT_EQ(model.SelectLabel, Cp932(label)) << setType;
-        EXPECT_GT(model.LabelsRevision(), revision);
+        EXPECT_EQ(grid.SelectLabel(), Cp932(label)) << setType;
+        EXPECT_GT(grid.LabelsRevision(), revision);
     }
 }
 
 TEST_F(MainWindowTest, ShrinkingTheGridKeepsTheCurrentCellOnAShownRow) {
     ApplyGame(2, 10);
-    model.Grid.SetCurrentCell(4, 11);
+    grid.SelectCell(4, 11);
     ApplyGame(2, 3);
-    EXPECT_EQ(model.Grid.RowCount(), 5);
-    EXPECT_EQ(model.Grid.CurrentColumn(), 4);
-    EXPECT_EQ(model.Grid.CurrentRow(), 4);
+    EXPECT_EQ(grid.Table().RowCount(), 5);
+    EXPECT_EQ(grid.Table().CurrentColumn(), 4);
+    EXPECT_EQ(grid.Table().CurrentRow(), 4);
 }
 
 TEST_F(MainWindowTest, RightClickClearsACellAndRebuilds) {
     ApplyGame(2, 3);
-    model.Grid.SetCell(1, 1, "1P&2P");
-    model.Grid.SetCell(1, 2, "PAD 0-0");
-    model.Grid.SetCell(1, 3, "PAD 0-1");
+    grid.SetCell(1, 1, "1P&2P");
+    grid.SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 3, "PAD 0-1");
     SetKey(1, 0, "Z");
     SetKey(1, 1, "X");
-    model.RebuildMapping();
+    grid.RebuildMapping();
     ASSERT_EQ(MappedKey(0, 5), 'X');
 
     // Other buttons, headers and points outside the cells do nothing.
-    model.OnGridMouseDown(false, 1, 2);
-    model.OnGridMouseDown(true, 0, 2);
-    model.OnGridMouseDown(true, 1, 0);
-    model.OnGridMouseDown(true, -1, -1);
-    EXPECT_EQ(model.Grid.Cell(0, 2), Cp932("←"));
-    EXPECT_EQ(model.Grid.Cell(1, 2), "PAD 0-0");
+    grid.OnGridMouseDown(false, 1, 2);
+    grid.OnGridMouseDown(true, 0, 2);
+    grid.OnGridMouseDown(true, 1, 0);
+    grid.OnGridMouseDown(true, -1, -1);
+    EXPECT_EQ(grid.Table().Cell(0, 2), Cp932("←"));
+    EXPECT_EQ(grid.Table().Cell(1, 2), "PAD 0-0");
 
     // A cleared button cell ends the column: the row below stops being mapped.
-    model.OnGridMouseDown(true, 1, 2);
-    EXPECT_EQ(model.Grid.Cell(1, 2), "");
+    grid.OnGridMouseDown(true, 1, 2);
+    EXPECT_EQ(grid.Table().Cell(1, 2), "");
     EXPECT_EQ(MappedKey(0, 4), 0);
     EXPECT_EQ(MappedKey(0, 5), 0);
 
     // A cleared status cell takes the type away from both players.
-    model.Grid.SetCell(1, 2, "PAD 0-0");
-    model.OnGridMouseDown(true, 1, 1);
-    EXPECT_EQ(model.PlayerTypes[0], 0);
-    EXPECT_EQ(model.PlayerTypes[1], 0);
+    grid.SetCell(1, 2, "PAD 0-0");
+    grid.OnGridMouseDown(true, 1, 1);
+    EXPECT_EQ(grid.PlayerTypes()[0], 0);
+    EXPECT_EQ(grid.PlayerTypes()[1], 0);
     EXPECT_EQ(MappedKey(0, 4), 0);
-    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(grid.Table().Cell(0, 1), Cp932("設定状況"));
 }
 
 TEST_F(MainWindowTest, ShiftPadClickRebuildsWithTheNewState) {
     ApplyGame(2, 1);
-    model.Grid.SetCell(1, 1, "1P&2P");
-    model.Grid.SetCell(1, 2, "PAD 0-0");
+    grid.SetCell(1, 1, "1P&2P");
+    grid.SetCell(1, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
     SetKey(2, 0, "X");
-    model.OnShiftPadClicked(false);
+    grid.OnShiftPadClicked(false);
     EXPECT_EQ(MappedKey(0, 4), 'X');
     EXPECT_EQ(MappedKey(1, 4), 0);
-    model.OnShiftPadClicked(true);
+    grid.OnShiftPadClicked(true);
     EXPECT_EQ(MappedKey(0, 4), 'Z');
     EXPECT_EQ(MappedKey(1, 4), 'X');
 }

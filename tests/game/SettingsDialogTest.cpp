@@ -22,10 +22,10 @@ protected:
         dialog.OnCreate();
     }
 
-    TextTable& Keys() { return dialog.GameSettings_.Keys; }
+    const TextTable& Keys() { return dialog.Settings().Keys; }
     void SetCounts(int players, int buttons) {
-        dialog.GameSettings_.Players = players;
-        dialog.GameSettings_.Buttons = buttons;
+        dialog.SetPlayerCount(players);
+        dialog.SetButtonCount(buttons);
         dialog.OnCountsChanged();
     }
     // One key pressed and released in the current cell.
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(SettingsDialog, ANewGameStartsFromTheDefaults) {
-    const GameSettings& s = dialog.GameSettings_;
+    const GameSettings& s = dialog.Settings();
     EXPECT_EQ(s.Title, "");
     EXPECT_EQ(s.Class, "");
     EXPECT_EQ(s.Comment, "");
@@ -62,18 +62,18 @@ TEST_F(SettingsDialog, ANewGameStartsFromTheDefaults) {
 }
 
 TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
-    GameSettings& s = dialog.GameSettings_;
-    s.Title = "abc";
-    s.Class = "Game Window";
-    s.Comment = "note\r\n";
-    s.Players = 5;
-    s.Buttons = 20;
-    s.SetType = 2;
-    s.Keys.SetCell(0, 1, "Jump");
-    s.Keys.SetCell(5, 20, "F5");
-    s.Keys.SetCell(7, 30, "hidden");  // beyond the shown grid, from a game file
-    s.Keys.SetCell(1, 0, "damaged header");
-    s.Keys.SetCurrentCell(3, 4);
+    const GameSettings& s = dialog.Settings();
+    dialog.SetTitle("abc");
+    dialog.SetWindowFilter("Game Window");
+    dialog.SetComment("note\r\n");
+    dialog.SetPlayerCount(5);
+    dialog.SetButtonCount(20);
+    dialog.SetSwitchKeyType(2);
+    dialog.SetKeyCell(0, 1, "Jump");
+    dialog.SetKeyCell(5, 20, "F5");
+    dialog.SetKeyCell(7, 30, "hidden");  // beyond the shown grid, from a game file
+    dialog.SetKeyCell(1, 0, "damaged header");
+    dialog.SelectKeyCell(3, 4);
 
     dialog.PrepareDialog("abc");
     EXPECT_EQ(s.Title, "abc");
@@ -106,8 +106,8 @@ TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
 TEST_F(SettingsDialog, APreparationWithANameResetsWhenTheDialogWasNeverPrepared) {
     SettingsDialogModel fresh(platform, windows, keyNames);
     fresh.PrepareDialog(Cp932("新規ゲーム"));
-    EXPECT_EQ(fresh.GameSettings_.Players, 2);
-    EXPECT_EQ(fresh.GameSettings_.Keys.Cell(0, 4), Cp932("↓"));
+    EXPECT_EQ(fresh.Settings().Players, 2);
+    EXPECT_EQ(fresh.Settings().Keys.Cell(0, 4), Cp932("↓"));
     EXPECT_EQ(fresh.Caption(), Cp932("Kelvaro ゲーム設定：新規ゲーム"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(SettingsDialog, AKeyDownInAPlayerColumnStoresItsNameAndTheKeyUpMovesOn) {
         SCOPED_TRACE(c.what);
         platform.asyncLeft[vk::kLeftShift] = c.leftModifierDown;
         platform.asyncLeft[vk::kLeftControl] = c.leftModifierDown;
-        Keys().SetCurrentCell(2, 3);
+        dialog.SelectKeyCell(2, 3);
         dialog.OnGridKeyDown(c.key, c.shift);
         EXPECT_EQ(Keys().Cell(2, 3), Cp932(c.expected));
         EXPECT_FALSE(dialog.CellEditing());
@@ -148,8 +148,8 @@ TEST_F(SettingsDialog, AKeyDownInAPlayerColumnStoresItsNameAndTheKeyUpMovesOn) {
 }
 
 TEST_F(SettingsDialog, AKeyWithoutANameEmptiesTheCellAndStays) {
-    Keys().SetCell(1, 2, "A");
-    Keys().SetCurrentCell(1, 2);
+    dialog.SetKeyCell(1, 2, "A");
+    dialog.SelectKeyCell(1, 2);
     PressKey(0x13);  // Pause
     EXPECT_EQ(Keys().Cell(1, 2), "");
     EXPECT_EQ(Keys().CurrentColumn(), 1);
@@ -167,10 +167,10 @@ TEST_F(SettingsDialog, TheAdvanceStartsFromTheKeyDownCellAndWraps) {
     };
     for (const auto& c : cases) {
         SetCounts(c.players, c.buttons);
-        Keys().SetCurrentCell(c.column, c.row);
+        dialog.SelectKeyCell(c.column, c.row);
         dialog.OnGridKeyDown('Z', {});
         // The grid's own handling of the key may move the current cell.
-        Keys().SetCurrentCell(1, 1);
+        dialog.SelectKeyCell(1, 1);
         dialog.OnGridKeyUp();
         EXPECT_EQ(Keys().CurrentColumn(), c.nextColumn) << c.players << " " << c.column;
         EXPECT_EQ(Keys().CurrentRow(), c.nextRow) << c.players << " " << c.column;
@@ -178,26 +178,26 @@ TEST_F(SettingsDialog, TheAdvanceStartsFromTheKeyDownCellAndWraps) {
 }
 
 TEST_F(SettingsDialog, TypingInTheNameColumnEditsTextAndDoesNotAdvance) {
-    Keys().SetCurrentCell(0, 2);
+    dialog.SelectKeyCell(0, 2);
     PressKey('J');
     EXPECT_TRUE(dialog.CellEditing());
     EXPECT_EQ(Keys().Cell(0, 2), Cp932("↑"));
     EXPECT_EQ(Keys().CurrentRow(), 2);
     // A key-up after a name-column key-down does not take an old advance along.
-    Keys().SetCurrentCell(1, 2);
+    dialog.SelectKeyCell(1, 2);
     dialog.OnGridKeyDown(0x13, {});
-    Keys().SetCurrentCell(0, 2);
+    dialog.SelectKeyCell(0, 2);
     dialog.OnGridKeyDown('J', {});
     dialog.OnGridKeyUp();
     EXPECT_EQ(Keys().CurrentRow(), 2);
-    Keys().SetCurrentCell(1, 3);
+    dialog.SelectKeyCell(1, 3);
     dialog.OnGridKeyDown('K', {});
     EXPECT_FALSE(dialog.CellEditing());
 }
 
 TEST_F(SettingsDialog, RightClickEmptiesKeyCellsOnly) {
-    Keys().SetCell(2, 3, "X");
-    Keys().SetCurrentCell(1, 1);
+    dialog.SetKeyCell(2, 3, "X");
+    dialog.SelectKeyCell(1, 1);
     dialog.OnGridMouseDown(false, 2, 3);
     EXPECT_EQ(Keys().Cell(2, 3), "X");
     dialog.OnGridMouseDown(true, 2, 3);
@@ -213,8 +213,8 @@ TEST_F(SettingsDialog, RightClickEmptiesKeyCellsOnly) {
 
 TEST_F(SettingsDialog, LoweringAndRaisingTheCountsShowsTheOldKeysAgain) {
     SetCounts(5, 20);
-    Keys().SetCell(5, 20, "F12");
-    Keys().SetCurrentCell(5, 20);
+    dialog.SetKeyCell(5, 20, "F12");
+    dialog.SelectKeyCell(5, 20);
     SetCounts(2, 6);
     EXPECT_EQ(Keys().ColumnCount(), 3);
     EXPECT_EQ(Keys().RowCount(), 7);
@@ -264,7 +264,7 @@ TEST_F(SettingsDialog, OkChecksTheNameAndAsksBeforeOverwritingAnotherGame) {
         windows.messages.clear();
         windows.messageAnswers = {c.answer};
         dialog.PrepareDialog(c.dialogName);
-        dialog.GameSettings_.Title = c.title;
+        dialog.SetTitle(c.title);
         EXPECT_EQ(dialog.OnOkClicked(), c.end);
         if (c.message.empty()) {
             EXPECT_TRUE(windows.messages.empty());

@@ -30,11 +30,8 @@ void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class SwitchKeysTest : public MainWindowTest, public ::testing::WithParamInterface<SwitchCase> {
 protected:
-    // The status row as CheckSwitchKeys writes it, so a rebuild reads it back.
-    void GiveTypes(const std::array<int, 5>& types) {
-        std::copy(types.begin(), types.end(), model.PlayerTypes);
-        model.CheckSwitchKeys(true);
-    }
+    // The status row as the switch keys write it, so a rebuild reads it back.
+    void GiveTypes(const std::array<int, 5>& types) { grid.SetPlayerTypes(types); }
 };
 
 TEST_P(SwitchKeysTest, HeldKeysGiveTypes) {
@@ -42,9 +39,8 @@ TEST_P(SwitchKeysTest, HeldKeysGiveTypes) {
     ApplyGame(c.players, 2, c.setType);
     GiveTypes(c.typesBefore);
     for (int key : c.held) fake.SetKeyDown(key, true);
-    model.CheckSwitchKeys(false);
-    EXPECT_EQ(std::vector<int>(model.PlayerTypes, model.PlayerTypes + 5),
-              std::vector<int>(c.typesAfter.begin(), c.typesAfter.end()));
+    model.Switches().Check(false);
+    EXPECT_EQ(PlayerTypes(5), std::vector<int>(c.typesAfter.begin(), c.typesAfter.end()));
 }
 
 const SwitchCase kSwitchCases[] = {
@@ -81,67 +77,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwitchKeysTest, ::testing::ValuesIn(kSwitchCases
 
 TEST_F(SwitchKeysTest, RewritesTheStatusRowAndRebuilds) {
     ApplyGame(3, 1);
-    model.Grid.SetCell(2, 2, "PAD 0-0");
+    grid.SetCell(2, 2, "PAD 0-0");
     SetKey(1, 0, "Z");
     GiveTypes({1, 1, 2});
     EXPECT_EQ(StatusCell(1), "1P&2P");
     EXPECT_EQ(StatusCell(2), "3P");
 
     fake.SetKeyDown(kF2, true);
-    model.CheckSwitchKeys(false);
+    model.Switches().Check(false);
     EXPECT_EQ(StatusCell(1), "2P");
     EXPECT_EQ(StatusCell(2), "1P&3P");
-    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(grid.Table().Cell(0, 1), Cp932("設定状況"));
     EXPECT_EQ(MappedKey(0, 4), 'Z');
 
     fake.SetKeyDown(kF2, false);
     fake.SetKeyDown(kF10, true);
-    model.CheckSwitchKeys(false);
+    model.Switches().Check(false);
     for (int type = 1; type <= 9; ++type) EXPECT_EQ(StatusCell(type), "") << type;
-    EXPECT_EQ(model.Grid.Cell(0, 1), Cp932("設定状況"));
+    EXPECT_EQ(grid.Table().Cell(0, 1), Cp932("設定状況"));
     EXPECT_EQ(MappedKey(0, 4), 0);
 }
 
 TEST_F(SwitchKeysTest, AHeldSwitchKeyRewritesOnlyOnceButAHeldResetEveryTurn) {
     ApplyGame(2, 1);
     fake.SetKeyDown(kF2, true);
-    model.CheckSwitchKeys(false);
-    uint64_t revision = model.Grid.Revision();
-    model.CheckSwitchKeys(false);
-    model.CheckSwitchKeys(false);
-    EXPECT_EQ(model.Grid.Revision(), revision);
+    model.Switches().Check(false);
+    uint64_t revision = grid.Table().Revision();
+    model.Switches().Check(false);
+    model.Switches().Check(false);
+    EXPECT_EQ(grid.Table().Revision(), revision);
 
     fake.SetKeyDown(kF2, false);
     fake.SetKeyDown(kF10, true);
-    model.CheckSwitchKeys(false);
-    revision = model.Grid.Revision();
-    model.CheckSwitchKeys(false);
-    EXPECT_GT(model.Grid.Revision(), revision);
+    model.Switches().Check(false);
+    revision = grid.Table().Revision();
+    model.Switches().Check(false);
+    EXPECT_GT(grid.Table().Revision(), revision);
 }
 
 TEST_F(SwitchKeysTest, WithoutAGameNothingChangesEvenWhenForced) {
-    model.Grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 1, "1P");
     fake.SetKeyDown(kF2, true);
     fake.SetKeyDown(kF10, true);
-    uint64_t revision = model.Grid.Revision();
-    model.CheckSwitchKeys(true);
-    EXPECT_EQ(model.Grid.Revision(), revision);
-    EXPECT_EQ(std::vector<int>(model.PlayerTypes, model.PlayerTypes + 5), std::vector<int>(5, 0));
+    uint64_t revision = grid.Table().Revision();
+    model.Switches().Check(true);
+    EXPECT_EQ(grid.Table().Revision(), revision);
+    EXPECT_EQ(PlayerTypes(5), std::vector<int>(5, 0));
 }
 
 TEST_F(SwitchKeysTest, TheModeIsReadLiveFromTheRecord) {
     ApplyGame(2, 1, 0);
-    settings.GameSettings_.SetType = 2;  // changed in the open dialog, not applied
+    settings.SetSwitchKeyType(2);  // changed in the open dialog, not applied
     fake.SetKeyDown(kF3, true);
     fake.SetKeyDown(0x63, true);  // numpad 3
-    model.CheckSwitchKeys(false);
-    EXPECT_EQ(model.PlayerTypes[0], 3);
-    EXPECT_EQ(model.SwitchKeyType, 0);
+    model.Switches().Check(false);
+    EXPECT_EQ(grid.PlayerTypes()[0], 3);
+    EXPECT_EQ(grid.SwitchKeyType(), 0);
     fake.SetKeyDown(kF3, false);
     fake.SetKeyDown(0x63, false);
     fake.SetKeyDown(kF1, true);
-    model.CheckSwitchKeys(false);
-    EXPECT_EQ(model.PlayerTypes[0], 3);  // F1 does nothing in the numpad mode
+    model.Switches().Check(false);
+    EXPECT_EQ(grid.PlayerTypes()[0], 3);  // F1 does nothing in the numpad mode
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(MainWindowViewTest, FileListRowsAreTallEnoughForTheirText) {
 TEST_F(MainWindowViewTest, CurrentCellFollowsClicksAndTheModel) {
     Start();
     ui::TextGridView& grid = MainGrid();
-    TextTable& cells = shell.Model().Grid;
+    AssignmentGrid& assignments = shell.Model().Grid();
+    const TextTable& cells = assignments.Table();
 
     ClickCell(grid, 3, 2, Qt::LeftButton);
     EXPECT_EQ(cells.CurrentColumn(), 3);
@@ -63,16 +64,17 @@ TEST_F(MainWindowViewTest, CurrentCellFollowsClicksAndTheModel) {
     EXPECT_EQ(cells.CurrentColumn(), 3);
     EXPECT_EQ(cells.CurrentRow(), 2);
 
-    cells.SetCurrentCell(5, 4);
+    assignments.SelectCell(5, 4);
     EXPECT_TRUE(SpinUntil([&] { return grid.currentIndex() == grid.Model().IndexOfCell(5, 4); }));
 }
 
 TEST_F(MainWindowViewTest, RightClickClearsCellsAndLeavesHeadersAndSelection) {
     Start();
     ui::TextGridView& grid = MainGrid();
-    TextTable& cells = shell.Model().Grid;
-    cells.SetCell(2, 3, "PAD 0-1");
-    cells.SetCell(1, 1, "1P");
+    AssignmentGrid& assignments = shell.Model().Grid();
+    const TextTable& cells = assignments.Table();
+    assignments.SetCell(2, 3, "PAD 0-1");
+    assignments.SetCell(1, 1, "1P");
     ClickCell(grid, 4, 2, Qt::LeftButton);
     Spin();
 

@@ -35,12 +35,14 @@ MainWindow::MainWindow(MainWindowModel& model, Desktop& desktop, const WindowFon
     const HFONT font = fonts.Window();
     GridEvents events;
     events.mouseDown = [this](MouseButton button, GridCell cell) {
-        HandleEvent(
-            [&] { model_.OnGridMouseDown(button == MouseButton::Right, cell.column, cell.row); });
+        HandleEvent([&] {
+            model_.Grid().OnGridMouseDown(button == MouseButton::Right, cell.column, cell.row);
+        });
     };
-    grid_ = std::make_unique<TextGrid>(window_, kMainGrid,
-                                       Bounds(kListPanelWidth, kTopPanelHeight, 720, 456),
-                                       model_.Grid, 1, kNameColumnWidth, font, std::move(events));
+    events.selected = [this](GridCell cell) { model_.Grid().SelectCell(cell.column, cell.row); };
+    grid_ = std::make_unique<TextGrid>(
+        window_, kMainGrid, Bounds(kListPanelWidth, kTopPanelHeight, 720, 456),
+        model_.Grid().Table(), 1, kNameColumnWidth, font, std::move(events));
     fileList_ = CreateControl(
         window_, L"LISTBOX", L"", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
         WS_EX_CLIENTEDGE, Bounds(8, kTopPanelHeight + 8, 129, 589), kMainFileList, font);
@@ -83,30 +85,35 @@ void MainWindow::HandleEvent(Handler&& handler) {
 
 void MainWindow::Refresh() {
     grid_->Refresh();
-    if (!shown_ || model_.LabelsRevision() != labelsRevision_) ShowLabels();
-    if (!shown_ || model_.FileList.Revision != fileListRevision_) ShowFileList();
+    const AssignmentGrid& assignments = model_.Grid();
+    const GameList& games = model_.Library().List();
+    if (!shown_ || assignments.LabelsRevision() != labelsRevision_) ShowLabels();
+    if (!shown_ || games.Revision != fileListRevision_) ShowFileList();
     const int selected = static_cast<int>(SendMessageW(fileList_, LB_GETCURSEL, 0, 0));
-    if (selected != model_.FileList.Selected) {
-        SendMessageW(fileList_, LB_SETCURSEL, static_cast<WPARAM>(model_.FileList.Selected), 0);
+    if (selected != games.Selected) {
+        SendMessageW(fileList_, LB_SETCURSEL, static_cast<WPARAM>(games.Selected), 0);
     }
     const bool checked = SendMessageW(shiftPad_, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    if (checked != model_.ShiftPad) {
-        SendMessageW(shiftPad_, BM_SETCHECK, model_.ShiftPad ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (checked != assignments.ShiftPad()) {
+        SendMessageW(shiftPad_, BM_SETCHECK, assignments.ShiftPad() ? BST_CHECKED : BST_UNCHECKED,
+                     0);
     }
     shown_ = true;
 }
 
 void MainWindow::ShowLabels() {
-    labelsRevision_ = model_.LabelsRevision();
-    ShowLabel(selectLabel_, model_.SelectLabel);
-    ShowLabel(commentLabel_, model_.CommentLabel);
+    const AssignmentGrid& assignments = model_.Grid();
+    labelsRevision_ = assignments.LabelsRevision();
+    ShowLabel(selectLabel_, assignments.SelectLabel());
+    ShowLabel(commentLabel_, assignments.CommentLabel());
 }
 
 void MainWindow::ShowFileList() {
-    fileListRevision_ = model_.FileList.Revision;
+    const GameList& games = model_.Library().List();
+    fileListRevision_ = games.Revision;
     SendMessageW(fileList_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(fileList_, LB_RESETCONTENT, 0, 0);
-    for (const std::string& name : model_.FileList.Items) {
+    for (const std::string& name : games.Items) {
         SendMessageW(fileList_, LB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(WideFromCp932(name).c_str()));
     }
@@ -122,23 +129,25 @@ void MainWindow::Command(int id, int code) {
         case kMainDelGame:
             if (code != BN_CLICKED) return;
             HandleEvent([this, id] {
-                if (id == kMainSetGame) model_.OnEditGameClicked(false);
-                if (id == kMainAddGame) model_.OnEditGameClicked(true);
-                if (id == kMainCopyGame) model_.OnCopyGameClicked();
-                if (id == kMainDelGame) model_.OnDeleteGameClicked();
+                GameLibrary& library = model_.Library();
+                if (id == kMainSetGame) library.OnEditGameClicked(false);
+                if (id == kMainAddGame) library.OnEditGameClicked(true);
+                if (id == kMainCopyGame) library.OnCopyGameClicked();
+                if (id == kMainDelGame) library.OnDeleteGameClicked();
             });
             return;
         case kMainShiftPad:
             if (code != BN_CLICKED) return;
             HandleEvent([this] {
-                model_.OnShiftPadClicked(SendMessageW(shiftPad_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+                model_.Grid().OnShiftPadClicked(SendMessageW(shiftPad_, BM_GETCHECK, 0, 0) ==
+                                                BST_CHECKED);
             });
             return;
         case kMainFileList: {
             if (code != LBN_SELCHANGE) return;
             const int row = static_cast<int>(SendMessageW(fileList_, LB_GETCURSEL, 0, 0));
             if (row < 0) return;
-            HandleEvent([this, row] { model_.OnGameChosen(row); });
+            HandleEvent([this, row] { model_.Library().OnGameChosen(row); });
             return;
         }
         default:

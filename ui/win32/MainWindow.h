@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window on Win32: the game list, the game commands, the assignment
-// grid and the comment. Every event goes to MainWindowModel; the window then
-// shows what the model's tables hold.
+// grid and the comment. Every event goes to the part of MainWindowModel it
+// concerns; the window then shows what the parts hold.
 
 #include <cstdint>
 #include <functional>

@@ -30,7 +30,7 @@ void Fill(HDC dc, const RECT& rect, int colour) { FillRect(dc, &rect, GetSysColo
 
 }  // namespace
 
-TextGrid::TextGrid(HWND parent, int id, RECT bounds, TextTable& table, int fixedColumns,
+TextGrid::TextGrid(HWND parent, int id, RECT bounds, const TextTable& table, int fixedColumns,
                    int firstColumnWidth, HFONT font, GridEvents events)
     : table_(table),
       fixedColumns_(fixedColumns),
@@ -137,7 +137,7 @@ void TextGrid::Select(GridCell cell) {
         return;
     }
     if (editor_ != nullptr) EndEdit();
-    table_.SetCurrentCell(cell.column, cell.row);
+    events_.selected(cell);
     Refresh();
 }
 

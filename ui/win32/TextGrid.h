@@ -35,6 +35,8 @@ struct GridEvents {
     std::function<bool()> wantsAllKeys;
     // True when the cell may be typed into.
     std::function<bool(GridCell)> editable;
+    // The user moved the current cell; the owner of the table stores it.
+    std::function<void(GridCell)> selected;
     // The cell editor opened with a text, or its text changed; the owner
     // stores it, or puts it back.
     std::function<void(HWND editor, GridCell)> editBegun;
@@ -47,7 +49,7 @@ public:
     static constexpr int kDefaultRowHeight = 24;
 
     // `firstColumnWidth` is the width of column 0.
-    TextGrid(HWND parent, int id, RECT bounds, TextTable& table, int fixedColumns,
+    TextGrid(HWND parent, int id, RECT bounds, const TextTable& table, int fixedColumns,
              int firstColumnWidth, HFONT font, GridEvents events);
     ~TextGrid();
     TextGrid(const TextGrid&) = delete;
@@ -87,7 +89,7 @@ private:
     HWND editor_ = nullptr;
     WNDPROC editProcedure_ = nullptr;  // the edit class's own
     GridCell editedCell_;
-    TextTable& table_;
+    const TextTable& table_;
     const int fixedColumns_;
     const int firstColumnWidth_;
     HFONT font_;

@@ -96,16 +96,16 @@ TEST_F(MainWindowTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindowsLayo
 TEST_F(MainWindowTest, ClicksSelectCellsAndARightClickClearsOnlyCellsAndTheMapping) {
     TextGrid& grid = shell->Main().Grid();
     MainWindowModel& model = shell->Model();
-    model.Grid.SetCell(1, 2, Cp932("PAD 0←"));
-    model.Grid.SetCell(1, 1, Cp932("1P"));
+    model.Grid().SetCell(1, 2, Cp932("PAD 0←"));
+    model.Grid().SetCell(1, 1, Cp932("1P"));
     shell->Main().Refresh();
 
     SendMessageW(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointOf(grid.CellRect({3, 4})));
-    EXPECT_EQ(model.Grid.CurrentColumn(), 3);
-    EXPECT_EQ(model.Grid.CurrentRow(), 4);
+    EXPECT_EQ(model.Grid().Table().CurrentColumn(), 3);
+    EXPECT_EQ(model.Grid().Table().CurrentRow(), 4);
     // Header cells cannot be selected.
     SendMessageW(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointOf(grid.CellRect({0, 2})));
-    EXPECT_EQ(model.Grid.CurrentColumn(), 3);
+    EXPECT_EQ(model.Grid().Table().CurrentColumn(), 3);
 
     SendMessageW(grid.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, PointOf(grid.CellRect({1, 0})));
     EXPECT_EQ(GridText(grid.Handle(), 1, 0), Wide("タイプ 1"));
@@ -113,8 +113,8 @@ TEST_F(MainWindowTest, ClicksSelectCellsAndARightClickClearsOnlyCellsAndTheMappi
     EXPECT_EQ(GridText(grid.Handle(), 1, 2), L"");
     EXPECT_EQ(GridText(grid.Handle(), 1, 1), L"1P");
     // The right button does not move the selection.
-    EXPECT_EQ(model.Grid.CurrentColumn(), 3);
-    EXPECT_EQ(model.Grid.CurrentRow(), 4);
+    EXPECT_EQ(model.Grid().Table().CurrentColumn(), 3);
+    EXPECT_EQ(model.Grid().Table().CurrentRow(), 4);
 }
 
 TEST_F(MainWindowTest, IdleTurnsShowASwitchKeyInTheStatusRow) {
@@ -130,17 +130,17 @@ TEST_F(MainWindowTest, IdleTurnsShowASwitchKeyInTheStatusRow) {
 
 TEST_F(MainWindowTest, ListSelectionSavesTheGameLeftAndLoadsTheOneChosen) {
     WriteWholeFile(Cp932("あ.gmp"), ReadWholeFile(Cp932("新規ゲーム.gmp")));
-    shell->Model().LoadGameList(Cp932("新規ゲーム"));
+    shell->Model().Library().LoadGameList(Cp932("新規ゲーム"));
     shell->Main().Refresh();
     const HWND list = shell->Main().Control(kMainFileList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
     EXPECT_EQ(ListItem(list, 0), Wide("あ"));
-    shell->Model().Grid.SetCell(4, 3, Cp932("PAD 1-2"));
+    shell->Model().Grid().SetCell(4, 3, Cp932("PAD 1-2"));
 
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(shell->Main().Handle(), WM_COMMAND, MAKEWPARAM(kMainFileList, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
-    EXPECT_EQ(shell->Model().CurrentGameName, Cp932("あ"));
+    EXPECT_EQ(shell->Model().Library().CurrentGameName(), Cp932("あ"));
     EXPECT_NE(ReadWholeFile(Cp932("新規ゲーム.gmp")).find(Cp932("PAD 1-2")), std::string::npos);
 }
 

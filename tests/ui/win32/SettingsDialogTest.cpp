@@ -76,7 +76,7 @@ TEST_F(SettingsDialogTest, TheDialogHasTheLayoutTextsAndTabOrderAndCancelKeepsTh
     for (size_t i = 0; i < tabOrder.size(); ++i) {
         EXPECT_EQ(tabOrder[i], dialog.Control(order[i])) << i;
     }
-    EXPECT_EQ(shell->Model().CurrentGameName, Cp932("新規ゲーム"));
+    EXPECT_EQ(shell->Model().Library().CurrentGameName(), Cp932("新規ゲーム"));
     EXPECT_EQ(GetActiveWindow(), shell->Main().Handle());
 }
 
@@ -96,7 +96,7 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
             seen.push_back(
                 PressKey(handle, VK_MENU, KeyFlags(0x38, true), 2, 6, Wide("右Alt"), true));
             // Last row of the last player: the advance wraps to (1, 1).
-            const auto& keys = shell->SettingsModel().GameSettings_.Keys;
+            const auto& keys = shell->SettingsModel().Settings().Keys;
             seen.push_back(std::to_wstring(keys.CurrentColumn()) + L"," +
                            std::to_wstring(keys.CurrentRow()));
             // Tab in a player column is a key like the others.
@@ -122,7 +122,7 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
 
 TEST_F(SettingsDialogTest, SpinnersTheListAndTypedButtonNamesEditTheRecordLive) {
     SettingsDialog& dialog = shell->Settings();
-    GameSettings& record = shell->SettingsModel().GameSettings_;
+    const GameSettings& record = shell->SettingsModel().Settings();
     std::vector<std::wstring> seen;
     auto waitFor = [](const std::function<bool()>& condition) {
         const ULONGLONG deadline = GetTickCount64() + 2000;
@@ -214,7 +214,7 @@ TEST_F(SettingsDialogTest, CopyProposesANameInTheNameDialogAndSelectsTheCopy) {
     EXPECT_EQ(client.right, 328);
     EXPECT_EQ(client.bottom, 48);
     EXPECT_EQ(proposed, Wide("コピー 新規ゲーム"));
-    EXPECT_EQ(shell->Model().CurrentGameName, Cp932("写し"));
+    EXPECT_EQ(shell->Model().Library().CurrentGameName(), Cp932("写し"));
     EXPECT_EQ(ReadWholeFile(Cp932("写し.gmp")), ReadWholeFile(Cp932("新規ゲーム.gmp")));
 }
 

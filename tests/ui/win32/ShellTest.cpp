@@ -76,7 +76,7 @@ class CloseTest : public ShellTest, public ::testing::WithParamInterface<UINT> {
 // The close box, WM_QUIT and the console's Ctrl-C message take one path:
 // the game is saved and "config.dat" names it.
 TEST_P(CloseTest, ClosingSavesTheGameAndWritesTheLastGame) {
-    shell->Model().Grid.SetCell(2, 3, Cp932("PAD 4-7"));
+    shell->Model().Grid().SetCell(2, 3, Cp932("PAD 4-7"));
     const UINT message = GetParam();
     if (message == WM_QUIT) {
         PostQuitMessage(0);
