@@ -120,31 +120,39 @@ bool TextReader::ReadLine(size_t limit, std::string& line) {
     return true;
 }
 
-size_t TextReader::EndOfLinesAsTheyStand(size_t limit) const {
-    // One pass over the bytes rather than a search per line: a comment may
-    // hold millions of short lines.
-    size_t end = pos_;
+void TextReader::AppendWholeLines(size_t limit, std::string& text) {
+    // One pass over the bytes rather than searches per line: a comment may
+    // hold millions of short lines. Bytes that read back as they stand (a
+    // line ended by one CR and its line feed) are copied in runs.
+    size_t runStart = pos_;
     size_t lineStart = pos_;
     for (size_t at = pos_; at < data_.size(); ++at) {
         const char byte = data_[at];
         if (at - lineStart > limit || byte == kLineFeed) break;
         if (byte != kCarriageReturn) continue;
-        if (at + 1 == data_.size() || data_[at + 1] != kLineFeed) break;
-        ++at;
-        end = lineStart = at + 1;
+        size_t lineFeed = at + 1;
+        while (lineFeed < data_.size() && data_[lineFeed] == kCarriageReturn) ++lineFeed;
+        if (lineFeed == data_.size() || data_[lineFeed] != kLineFeed) break;
+        if (lineFeed > at + 1) {
+            // More than one CR (this program writes two): the line reads back
+            // with one.
+            text.append(data_, runStart, at - runStart);
+            text += "\r\n";
+            runStart = lineFeed + 1;
+        }
+        at = lineFeed;
+        lineStart = lineFeed + 1;
     }
-    return end;
+    text.append(data_, runStart, lineStart - runStart);
+    MoveTo(lineStart);
 }
 
 void TextReader::AppendRemainingLines(size_t limit, std::string& text) {
     limit = std::max<size_t>(limit, 1);
-    while (pos_ < data_.size()) {
-        // Lines that read back as they stand (all of them in a file this
-        // program wrote) are copied in one run, the others piece by piece.
-        const size_t end = EndOfLinesAsTheyStand(limit);
-        text.append(data_, pos_, end - pos_);
-        MoveTo(end);
-        if (AppendLinePart(limit, text)) text += "\r\n";
+    for (;;) {
+        AppendWholeLines(limit, text);
+        if (!AppendLinePart(limit, text)) return;
+        text += "\r\n";
     }
 }
 

@@ -68,9 +68,10 @@ private:
     // looked at.
     size_t Take(size_t end, size_t limit, std::string& line) const;
     bool OnlyCarriageReturns(size_t from, size_t end) const;
-    // The end of the lines from pos_ on that read back byte for byte as they
-    // stand: each at most `limit` bytes, then one CR and its line feed.
-    size_t EndOfLinesAsTheyStand(size_t limit) const;
+    // Appends the lines from pos_ on that need no cut and hold no CR before
+    // their end: at most `limit` bytes, then CR bytes and a line feed. Stops
+    // before the first other line.
+    void AppendWholeLines(size_t limit, std::string& text);
     // Appends one piece of the line at pos_; the rest of a longer line stays.
     bool AppendLinePart(size_t limit, std::string& text);
     // Moves on to `position`, past any CR bytes there, so that AtEnd holds

@@ -5,7 +5,8 @@ namespace kelvaro::testing {
 namespace {
 constexpr size_t kFileBytes = 16 * 1024 * 1024;
 constexpr const char* kDoubleByte = "\x82\xA0";  // あ
-constexpr const char* kShortLine = "pad 1\r\n";
+// Ended as this program ends a comment line: CR CR LF.
+constexpr const char* kShortLine = "pad 1\r\r\n";
 }  // namespace
 
 std::string LargeGameFile(LargeComment comment) {

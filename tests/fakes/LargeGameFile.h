@@ -8,7 +8,7 @@ namespace kelvaro::testing {
 
 enum class LargeComment {
     OneLine,     // one line of CP932 text with no line end
-    ShortLines,  // lines of a few bytes, CR LF each
+    ShortLines,  // lines of a few bytes, ended CR CR LF as this program writes them
 };
 
 // Two players, two buttons; exactly 16 MiB.
