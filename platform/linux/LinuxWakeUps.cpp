@@ -39,7 +39,7 @@ bool LinuxWakeUps::AfterTurn() {
                     windows_.TakeUnwatchedRead();
     // Events that the turn's own requests took off the connection show on no
     // descriptor: taken in here.
-    const bool queuedChanges = display_.HasQueuedEvents() && display_.DropPendingEvents();
+    const bool queuedChanges = display_.DropQueuedEvents();
     return opened || queuedChanges;
 }
 

@@ -53,12 +53,14 @@ X11Display::~X11Display() {
 }
 
 bool X11Display::DropPendingEvents() {
-    if (!display_) return false;
-    bool changes = false;
     // What the connection holds is read once; anything later makes the
     // descriptor readable again and is taken in then.
-    for (int queued = XEventsQueued(display_, QueuedAfterReading); queued > 0;
-         queued = XEventsQueued(display_, QueuedAlready)) {
+    return display_ && XEventsQueued(display_, QueuedAfterReading) > 0 && DropQueuedEvents();
+}
+
+bool X11Display::DropQueuedEvents() {
+    bool changes = false;
+    while (HasQueuedEvents()) {
         XEvent event;
         XNextEvent(display_, &event);
         // An extension's event carries its data apart: the watchers see it.

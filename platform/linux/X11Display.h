@@ -48,6 +48,9 @@ public:
     // Events that earlier requests already took into Xlib's queue: the
     // connection's descriptor no longer shows them.
     bool HasQueuedEvents() const;
+    // The same as DropPendingEvents for those events only, without reading
+    // the connection.
+    bool DropQueuedEvents();
 
 private:
     _XDisplay* display_ = nullptr;

@@ -72,7 +72,10 @@ size_t X11Windows::ForegroundTitle(char* buffer, size_t size) {
     if (size == 0) return 0;
     buffer[0] = 0;
     if (!display_.Get()) return 0;
-    display_.DropPendingEvents();  // the notices of changes come through Saw
+    // Notices of changes come through Saw: those our own requests brought in
+    // are taken here, those on the connection wake the loop, which takes
+    // them in before its turn. No read of the connection every turn.
+    display_.DropQueuedEvents();
     if (!known_) {
         titleRead_ = ReadForegroundName() == Name::Read;
         if (!known_) unwatchedRead_ = true;

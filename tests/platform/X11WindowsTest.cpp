@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/KeyReceiverWindow.h"
+#include "platform/WakeUpsPolling.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Display.h"
 #include "platform/linux/X11Keys.h"
@@ -141,12 +142,14 @@ protected:
         XSync(display.Get(), False);
         return Read();
     }
-    // Without a round trip of our own, as in the program: read until the
-    // notice has arrived, for at most two seconds.
+    // Without a round trip of our own, as in the program: the loop takes in
+    // the notice as it arrives, for at most two seconds.
     std::string PlatformTitleBecomes(const std::string& expected) {
         std::string title;
-        for (int i = 0; i < 200 && (title = Title()) != expected; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && (title = Title()) != expected; ++i) {
+            Readable(platform->WakeUpSources().Descriptors(), 10);
+            DrainReadable(platform->WakeUpSources());
+        }
         return title;
     }
 
