@@ -1,7 +1,6 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <stdexcept>
 
 #include "text/Cp932.h"
 
@@ -44,13 +43,6 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out) {
 
 bool Cp932ToUtf8(std::string_view cp932, std::string& out) {
     return Convert("UTF-8", "CP932", cp932, out);
-}
-
-std::string Cp932(std::string_view utf8) {
-    std::string out;
-    if (!Utf8ToCp932(utf8, out))
-        throw std::runtime_error("text not in CP932: " + std::string(utf8));
-    return out;
 }
 
 }  // namespace kelvaro

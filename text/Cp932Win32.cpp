@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <climits>
-#include <stdexcept>
 
 #include "text/Cp932.h"
 #include "text/Cp932Wide.h"
@@ -58,13 +57,6 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out) {
 bool Cp932ToUtf8(std::string_view cp932, std::string& out) {
     std::wstring wide;
     return ToWide(kCp932, cp932, wide) && FromWide(CP_UTF8, wide, out);
-}
-
-std::string Cp932(std::string_view utf8) {
-    std::string out;
-    if (!Utf8ToCp932(utf8, out))
-        throw std::runtime_error("text not in CP932: " + std::string(utf8));
-    return out;
 }
 
 }  // namespace kelvaro
