@@ -15,6 +15,15 @@ MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, Ke
       switches_(platform, settings, grid_),
       library_(platform, windows, settings, nameDialog, grid_) {}
 
+void MainWindowModel::Turn(bool& done) {
+    if (startupDone_) {
+        PollIdle(done);
+        return;
+    }
+    startupDone_ = true;
+    StartupIdle(done);
+}
+
 void MainWindowModel::StartupIdle(bool& done) {
     library_.LoadLastGame();
     done = true;

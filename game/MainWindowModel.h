@@ -31,6 +31,12 @@ public:
     SwitchKeys& Switches() { return switches_; }
 
     void OnCreate() { grid_.OnCreate(); }
+    // One idle turn: the first runs StartupIdle, every later one PollIdle.
+    // The first counts as run even if it throws: loading the game list
+    // again on every turn would only repeat the same error box.
+    void Turn(bool& done);
+    // True once the first turn has run: from then on there is a game to save.
+    bool StartupDone() const { return startupDone_; }
     // The first idle turn: loads the game named in "config.dat"; sets done.
     void StartupIdle(bool& done);
     // Every later idle turn: output, paused or edit; clears done so the next
@@ -53,6 +59,7 @@ private:
     SwitchKeys switches_;
     GameLibrary library_;
     char titleBuffer_[1024] = {};
+    bool startupDone_ = false;
     uint32_t padConnectionsMapped_ = 0;
 };
 

@@ -96,16 +96,7 @@ void IdleLoop::Turn() {
     // The done flag only ever asked to wait for the next event or not; what
     // runs a turn now is the wake-ups.
     bool done = false;
-    desktop_.Run([&] {
-        if (startupDone_) {
-            model_.PollIdle(done);
-        } else {
-            // Counted as run even if it throws: loading the game list again on
-            // every turn would only repeat the same error box.
-            startupDone_ = true;
-            model_.StartupIdle(done);
-        }
-    });
+    desktop_.Run([&] { model_.Turn(done); });
     desktop_.Run(afterTurn_);
     if (wakeUps_ != nullptr) {
         if (wakeUps_->AfterTurn()) RequestTurn();

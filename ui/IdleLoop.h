@@ -1,7 +1,7 @@
 #pragma once
 
-// Idle turns on Qt. The first turn runs StartupIdle, every later one PollIdle,
-// each the same whole turn as ever; only when they run is chosen here. A turn
+// Idle turns on Qt, each the model's same whole turn as ever; only when they
+// run is chosen here. A turn
 // runs as soon as anything it reads may have changed, and the loop sleeps
 // otherwise: when a wake-up descriptor reports (a pad, a key, the window in
 // front), after an event of the program's own windows, and every millisecond
@@ -39,7 +39,6 @@ public:
     ~IdleLoop() override;
 
     void Start();
-    bool StartupDone() const { return startupDone_; }
 
     void Pause();
     void Resume();
@@ -66,7 +65,6 @@ private:
     uint32_t descriptorsVersion_ = 0;
     bool descriptorsFollowed_ = false;
     bool started_ = false;
-    bool startupDone_ = false;
     int pauses_ = 0;
 };
 

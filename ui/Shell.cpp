@@ -49,7 +49,7 @@ void Shell::RequestClose() {
     }
     // Closing saves, so it waits until the first idle turn has loaded a game
     // and until every dialog's and box's own loop has returned.
-    if ((started_ && !idle_.StartupDone()) || dialogsOpen_ > 0 || desktop_.BoxesOpen() > 0) {
+    if ((started_ && !model_.StartupDone()) || dialogsOpen_ > 0 || desktop_.BoxesOpen() > 0) {
         QTimer::singleShot(kCloseRetryMs, this, &Shell::RequestClose);
         return;
     }
@@ -79,7 +79,7 @@ bool Shell::RunDialog(Dialog& dialog) {
 
 void Shell::SaveOnExit() {
     // Before the first idle turn no game is loaded: there is nothing to save.
-    if (mainWindow_.CloseRan() || !idle_.StartupDone()) return;
+    if (mainWindow_.CloseRan() || !model_.StartupDone()) return;
     // A dialog's edits are unconfirmed; the game was saved as the dialog opened.
     // No window is left to tell a failure in.
     if (!model_.SaveOnLostDisplay(dialogsOpen_ == 0))

@@ -62,16 +62,7 @@ DWORD Shell::Turn(bool& done) {
         done = true;
         return INFINITE;
     }
-    desktop_.Run([&] {
-        if (startupDone_) {
-            model_.PollIdle(done);
-        } else {
-            // Counted as run even if it throws: loading the game list again on
-            // every turn would only repeat the same error box.
-            startupDone_ = true;
-            model_.StartupIdle(done);
-        }
-    });
+    desktop_.Run([&] { model_.Turn(done); });
     mainWindow_.Refresh();
     settingsDialog_.Refresh();
     return backend_.TakePadsRead() ? kPadTurnMs : kQuietTurnMs;
@@ -85,7 +76,7 @@ void Shell::RequestClose() {
 void Shell::CloseWhenUnwound() {
     // Closing saves, so it waits until the first idle turn has loaded a game
     // and until every dialog's and box's own loop has returned.
-    if (!closeRequested_ || closed_ || !startupDone_) return;
+    if (!closeRequested_ || closed_ || !model_.StartupDone()) return;
     if (loop_.Depth() > 1 || desktop_.DialogsOpen() > 0 || desktop_.BoxesOpen() > 0) return;
     CloseOnce();
     closed_ = true;
@@ -94,7 +85,7 @@ void Shell::CloseWhenUnwound() {
 
 void Shell::EndSession() {
     RequestClose();
-    if (!startupDone_) return;
+    if (!model_.StartupDone()) return;
     CloseOnce();
     closed_ = true;
 }

@@ -70,7 +70,6 @@ private:
     MainWindow mainWindow_;
     SettingsDialog settingsDialog_;
     NameDialog nameDialog_;
-    bool startupDone_ = false;
     bool closeRequested_ = false;
     bool formClosed_ = false;
     bool closed_ = false;
