@@ -13,17 +13,18 @@
 #include "ui/QtText.h"
 #include "ui/TextGridView.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowLayout.h"
 #include "ui/WindowTexts.h"
 
 namespace kelvaro::ui {
 
 namespace {
 
-constexpr int kClientWidth = 873;
-constexpr int kClientHeight = 655;
-constexpr int kTopPanelHeight = 49;
-constexpr int kListPanelWidth = 153;
-constexpr int kListItemHeight = 12;
+constexpr int kClientWidth = layout::kMainClientWidth;
+constexpr int kClientHeight = layout::kMainClientHeight;
+constexpr int kTopPanelHeight = layout::kMainTopPanelHeight;
+constexpr int kListPanelWidth = layout::kMainListPanelWidth;
+constexpr int kListItemHeight = layout::kMainListItemHeight;
 // Column 0 holds the button names: twice the default column width.
 constexpr int kNameColumnWidth = 2 * TextGridView::kDefaultColumnWidth;
 

@@ -8,13 +8,14 @@
 #include "ui/QtDesktop.h"
 #include "ui/QtText.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowLayout.h"
 #include "ui/WindowTexts.h"
 
 namespace kelvaro::ui {
 
 namespace {
-constexpr int kClientWidth = 328;
-constexpr int kClientHeight = 48;
+constexpr int kClientWidth = layout::kNameClientWidth;
+constexpr int kClientHeight = layout::kNameClientHeight;
 }  // namespace
 
 NameDialog::NameDialog(NameDialogModel& model, QtDesktop& desktop, QWidget* parent)

@@ -14,14 +14,15 @@
 #include "ui/Spinner.h"
 #include "ui/TextGridView.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowLayout.h"
 #include "ui/WindowTexts.h"
 
 namespace kelvaro::ui {
 
 namespace {
 
-constexpr int kClientWidth = 461;
-constexpr int kClientHeight = 637;
+constexpr int kClientWidth = layout::kSettingsClientWidth;
+constexpr int kClientHeight = layout::kSettingsClientHeight;
 
 QLabel* PlainLabel(const QString& text, const char* name, int left, int top, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -34,7 +35,7 @@ QLabel* PlainLabel(const QString& text, const char* name, int left, int top, QWi
 
 // A count label whose right edge stays put as its number grows.
 QLabel* CountLabel(const char* name, int right, int top, QWidget* parent) {
-    constexpr int kWidth = 24;
+    constexpr int kWidth = layout::kSettingsCountLabelWidth;
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);

@@ -11,6 +11,7 @@
 
 #include "game/TextTable.h"
 #include "ui/TextTableModel.h"
+#include "ui/WindowLayout.h"
 
 namespace kelvaro::ui {
 
@@ -23,8 +24,8 @@ class TextGridView : public QTableView {
     Q_OBJECT
 
 public:
-    static constexpr int kDefaultColumnWidth = 64;
-    static constexpr int kDefaultRowHeight = 24;
+    static constexpr int kDefaultColumnWidth = layout::kGridColumnWidth;
+    static constexpr int kDefaultRowHeight = layout::kGridRowHeight;
 
     using SelectCell = std::function<void(int column, int row)>;
 

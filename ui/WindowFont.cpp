@@ -2,18 +2,18 @@
 
 #include <QStringList>
 
+#include "ui/WindowLayout.h"
+
 namespace kelvaro::ui {
 
 namespace {
-
-constexpr int kFontPixels = 12;
 
 QFont GothicFont(const QStringList& families) {
     QFont font;
     // The first family installed wins; the rest keep every Japanese text
     // showing when it is missing.
     font.setFamilies(families);
-    font.setPixelSize(kFontPixels);
+    font.setPixelSize(layout::kFontPixels);
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/win32/MainWindow.h"
 
+#include "ui/WindowLayout.h"
 #include "ui/WindowTexts.h"
 #include "ui/win32/Controls.h"
 #include "ui/win32/WideText.h"
@@ -8,13 +9,13 @@ namespace kelvaro::ui::win32 {
 
 namespace {
 
-constexpr int kClientWidth = 873;
-constexpr int kClientHeight = 655;
+constexpr int kClientWidth = layout::kMainClientWidth;
+constexpr int kClientHeight = layout::kMainClientHeight;
 // The two panels of the layout hold no control of their own: their controls
 // sit on the window at the panels' offsets, in the panels' tab order.
-constexpr int kTopPanelHeight = 49;
-constexpr int kListPanelWidth = 153;
-constexpr int kListItemHeight = 12;
+constexpr int kTopPanelHeight = layout::kMainTopPanelHeight;
+constexpr int kListPanelWidth = layout::kMainListPanelWidth;
+constexpr int kListItemHeight = layout::kMainListItemHeight;
 // Column 0 holds the button names: twice the default column width.
 constexpr int kNameColumnWidth = 2 * TextGrid::kDefaultColumnWidth;
 

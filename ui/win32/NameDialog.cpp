@@ -1,6 +1,7 @@
 #include "ui/win32/NameDialog.h"
 
 #include "game/Texts.h"
+#include "ui/WindowLayout.h"
 #include "ui/WindowTexts.h"
 #include "ui/win32/Controls.h"
 #include "ui/win32/WideText.h"
@@ -10,8 +11,8 @@ namespace kelvaro::ui::win32 {
 namespace {
 
 // Centred on the desktop, as the dialog is made.
-constexpr int kClientWidth = 328;
-constexpr int kClientHeight = 48;
+constexpr int kClientWidth = layout::kNameClientWidth;
+constexpr int kClientHeight = layout::kNameClientHeight;
 constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/win32/SettingsDialog.h"
 
 #include "game/Texts.h"
+#include "ui/WindowLayout.h"
 #include "ui/WindowTexts.h"
 #include "ui/win32/Controls.h"
 #include "ui/win32/KeyMessage.h"
@@ -10,12 +11,12 @@ namespace kelvaro::ui::win32 {
 
 namespace {
 
-constexpr int kClientWidth = 461;
-constexpr int kClientHeight = 637;
+constexpr int kClientWidth = layout::kSettingsClientWidth;
+constexpr int kClientHeight = layout::kSettingsClientHeight;
 // The drop-down list opens below the box this far.
 constexpr int kDropDownHeight = 120;
 // A count label whose right edge stays put as its number grows.
-constexpr int kCountLabelWidth = 24;
+constexpr int kCountLabelWidth = layout::kSettingsCountLabelWidth;
 
 constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/TextTable.h"
+#include "ui/WindowLayout.h"
 #include "ui/win32/Win32Api.h"
 
 namespace kelvaro::ui::win32 {
@@ -45,8 +46,8 @@ struct GridEvents {
 
 class TextGrid {
 public:
-    static constexpr int kDefaultColumnWidth = 64;
-    static constexpr int kDefaultRowHeight = 24;
+    static constexpr int kDefaultColumnWidth = layout::kGridColumnWidth;
+    static constexpr int kDefaultRowHeight = layout::kGridRowHeight;
 
     // `firstColumnWidth` is the width of column 0.
     TextGrid(HWND parent, int id, RECT bounds, const TextTable& table, int fixedColumns,

@@ -1,15 +1,15 @@
 #include "ui/win32/WindowFont.h"
 
+#include "ui/WindowLayout.h"
+
 namespace kelvaro::ui::win32 {
 
 namespace {
 
-constexpr int kFontPixels = 12;
-
 HFONT GothicFont(const wchar_t* face, DWORD pitch) {
     // A negative height asks for the character height, as "12 pixels" means.
-    return CreateFontW(-kFontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    return CreateFontW(-layout::kFontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        pitch | FF_DONTCARE, face);
 }
 
