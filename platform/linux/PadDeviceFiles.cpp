@@ -22,20 +22,20 @@ enum class Drained { Nothing, Read, Ended };
 
 Drained ReadAll(int fd) {
     char buffer[kReadChunk];
-    bool read = false;
+    bool took = false;
     for (int chunks = 0; chunks < kMaxChunks;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = read(fd, buffer, sizeof buffer);
         // A read that does not fill the buffer took all there was: what comes
         // later wakes the loop again, so no read is spent to hear "empty".
         if (got > 0 && static_cast<size_t>(got) < sizeof buffer) return Drained::Read;
         if (got > 0) {
             ++chunks;
-            read = true;
+            took = true;
             continue;
         }
         if (got < 0 && errno == EINTR) continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return read ? Drained::Read : Drained::Nothing;
+            return took ? Drained::Read : Drained::Nothing;
         // End of file, or the device went (ENODEV) or fails.
         return Drained::Ended;
     }
