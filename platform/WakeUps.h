@@ -5,6 +5,7 @@
 // and whether some source has no such wake-up and must be polled instead. The
 // loop drains a descriptor as it wakes, so each report wakes it once.
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 
@@ -29,6 +30,17 @@ public:
     virtual bool AfterTurn() = 0;
     // Whether a source without a wake-up exists now; the loop then polls it.
     virtual bool NeedsPolling() const = 0;
+    // The descriptor on which the program's own output comes back (its key
+    // events, on the X connection), or -1. The loop drains it before each
+    // turn, so that a turn reads what it brought even when another
+    // descriptor woke the loop first.
+    virtual int EchoDescriptor() const = 0;
+    // Whether the last turn sent output that will come back. The loop may
+    // then leave the echo descriptor unwatched, so that each key event does
+    // not wake it a second time, until EchoWait passes without such a turn;
+    // whatever else it brings meanwhile waits that long at most.
+    virtual bool EchoAwaited() const = 0;
+    virtual std::chrono::milliseconds EchoWait() const = 0;
 };
 
 }  // namespace kelvaro

@@ -5,12 +5,16 @@
 // runs as soon as anything it reads may have changed, and the loop sleeps
 // otherwise: when a wake-up descriptor reports (a pad, a key, the window in
 // front), after an event of the program's own windows, and every millisecond
-// while some source has no wake-up (without wake-ups at all, always). Turns
+// while some source has no wake-up (without wake-ups at all, always). The
+// descriptor that brings the program's key events back is drained before each
+// turn; while turns send keys it is not watched, so that their return does not
+// wake the loop, until a few milliseconds pass without one. Turns
 // go on inside the dialogs' modal loops and stop while one of the program's
 // message boxes is open; one runs when the last box closes.
 
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,9 +54,15 @@ private:
     bool Running() const { return started_ && pauses_ == 0; }
     void RequestTurn();
     void Turn();
+    // `drained`: the descriptor just drained by the wake-up that runs it, or -1.
+    void RunTurn(int drained);
     void Woken(QSocketDescriptor fd);
     void FollowDescriptors();
     void UpdatePolling();
+    void FollowEcho();
+    void EchoWaitEnded();
+    void WatchEchoAgain();
+    QSocketNotifier* NotifierOf(int fd);
 
     MainWindowModel& model_;
     QtDesktop& desktop_;
@@ -61,6 +71,11 @@ private:
     // One turn for everything that arrived since the last one.
     QTimer soon_;
     QTimer poll_;
+    QTimer echoWait_;
+    // The echo descriptor while it is left unwatched, and when the last turn
+    // that sent keys ended.
+    int unwatchedEcho_ = -1;
+    std::chrono::steady_clock::time_point lastEcho_;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
     uint32_t descriptorsVersion_ = 0;
     bool descriptorsFollowed_ = false;

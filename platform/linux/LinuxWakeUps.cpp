@@ -40,12 +40,17 @@ bool LinuxWakeUps::AfterTurn() {
     // Events that the turn's own requests took off the connection show on no
     // descriptor: taken in here.
     const bool queuedChanges = display_.DropQueuedEvents();
+    // Key events sent come back as raw key events; without those, nothing
+    // comes back.
+    echoAwaited_ = keys_.SentCount() != keysSent_ && keys_.ReportsKeyChanges();
+    keysSent_ = keys_.SentCount();
     return opened || queuedChanges;
 }
 
 void LinuxWakeUps::Collect() {
     fdCount_ = 0;
-    if (display_.Get()) fds_[fdCount_++] = ConnectionNumber(display_.Get());
+    echoFd_ = display_.Get() ? ConnectionNumber(display_.Get()) : -1;
+    if (echoFd_ >= 0) fds_[fdCount_++] = echoFd_;
     if (folder_.Descriptor() >= 0) fds_[fdCount_++] = folder_.Descriptor();
     for (int fd : padFiles_.Descriptors()) fds_[fdCount_++] = fd;
     padFilesVersion_ = padFiles_.Version();

@@ -30,6 +30,11 @@ public:
     bool Drain(int fd) override;
     bool AfterTurn() override;
     bool NeedsPolling() const override { return needsPolling_; }
+    int EchoDescriptor() const override { return echoFd_; }
+    bool EchoAwaited() const override { return echoAwaited_; }
+    // Long enough to span the gaps between a player's presses, short enough
+    // that a switch key typed meanwhile still seems to act at once.
+    std::chrono::milliseconds EchoWait() const override { return std::chrono::milliseconds(5); }
 
 private:
     void Collect();
@@ -46,6 +51,9 @@ private:
     uint32_t version_ = 0;
     uint32_t padFilesVersion_ = 0;
     bool needsPolling_ = false;
+    uint64_t keysSent_ = 0;
+    int echoFd_ = -1;
+    bool echoAwaited_ = false;
 };
 
 }  // namespace kelvaro::linux_backend

@@ -54,6 +54,7 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         if (keycode == 0) keycode = keycodes_.KeycodeToSend(vk, held_);
         if (keycode == 0) continue;
         XTestFakeKeyEvent(display_.Get(), keycode, down, CurrentTime);
+        ++sentCount_;
         held_[keycode] = down;
         // Known now, before the server's raw events tell it back.
         if (ReportsKeyChanges()) SetKeymapBit(keycode, down);

@@ -40,6 +40,9 @@ public:
     uint8_t StateNow(int virtualKey);
     // The code of the key on an X keycode in the active layout, 0 for none.
     int VirtualKeyOfKeycode(int keycode) { return keycodes_.VirtualKeyOf(keycode); }
+    // How many key events were sent so far: each comes back as a raw key
+    // event that changes nothing.
+    uint64_t SentCount() const { return sentCount_; }
 
 private:
     EventMeaning Saw(const _XEvent& event) override;
@@ -59,6 +62,7 @@ private:
     char keymap_[32] = {};
     int64_t keymapTime_ = 0;
     bool keymapStale_ = true;
+    uint64_t sentCount_ = 0;
 };
 
 }  // namespace kelvaro::linux_backend

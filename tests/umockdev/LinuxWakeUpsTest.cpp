@@ -141,5 +141,29 @@ TEST_F(LinuxWakeUpsTest, KeysAndTheWindowInFrontWakeThroughTheXConnection) {
     game.SetActiveWindowProperty(0);
 }
 
+TEST_F(LinuxWakeUpsTest, AfterATurnThatSentKeysTheXConnectionBringsThemBack) {
+    Start();
+    if (!platform_->HasDisplay()) GTEST_SKIP() << "needs an X server";
+    KeyReceiverWindow game;
+    ASSERT_TRUE(game.Ok());
+    game.Focus();
+    Settle();
+    EXPECT_EQ(WakeUps().EchoDescriptor(), WakeUps().Descriptors()[0]) << "the X connection";
+    EXPECT_FALSE(WakeUps().EchoAwaited());
+
+    const KeyEvent press{0x76, 0, 0};
+    const KeyEvent release{0x76, 0, kKeyEventKeyUp};
+    platform_->SendKeyEvents(&press, 1);
+    WakeUps().AfterTurn();
+    EXPECT_TRUE(WakeUps().EchoAwaited());
+    Settle();
+    EXPECT_FALSE(WakeUps().EchoAwaited()) << "the last turn sent nothing";
+
+    platform_->SendKeyEvents(&release, 1);
+    WakeUps().AfterTurn();
+    EXPECT_TRUE(WakeUps().EchoAwaited());
+    Settle();
+}
+
 }  // namespace
 }  // namespace kelvaro::testing

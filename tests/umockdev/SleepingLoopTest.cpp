@@ -116,6 +116,40 @@ TEST_F(SleepingLoopTest, TheWindowInFrontStartsAndStopsTheKeys) {
     EXPECT_TRUE(Received(kRelease, XK_z));
 }
 
+TEST_F(SleepingLoopTest, TheWindowInFrontChangedJustAfterAKeyIsSeenByTheNextPress) {
+    KeyReceiverWindow other;
+    ASSERT_TRUE(other.Ok());
+    other.SetNetWmName(other.Id(), "another program");
+    FocusGameWindow();
+    pads_.SetButton(0, 0, true);
+    ASSERT_TRUE(Received(kPress, XK_z));
+    // At once, while the loop still awaits that key coming back.
+    Game().SetActiveWindowProperty(other.Id());
+    pads_.SetButton(0, 1, true);
+    EXPECT_TRUE(NothingReceivedFor(1));
+    Game().SetActiveWindowProperty(Game().Id());
+    EXPECT_TRUE(Received(kPress, XK_x));
+    pads_.SetButton(0, 0, false);
+    EXPECT_TRUE(Received(kRelease, XK_z));
+    pads_.SetButton(0, 1, false);
+    EXPECT_TRUE(Received(kRelease, XK_x));
+}
+
+TEST_F(SleepingLoopTest, ASwitchKeyTypedJustAfterAKeyStillActs) {
+    pads_.SetButton(0, 0, true);
+    ASSERT_TRUE(Received(kPress, XK_z));
+    pads_.SetButton(0, 0, false);
+    ASSERT_TRUE(Received(kRelease, XK_z));
+    // No press follows to take it in: the loop must watch the keys again.
+    PressKey(XK_Shift_L, true);
+    PressKey(XK_F2, true);
+    EXPECT_TRUE(SpinUntil([this] { return ShownCell(2, 1) == "2P"; }))
+        << "the main window shows " << ShownCell(2, 1);
+    PressKey(XK_F2, false);
+    PressKey(XK_Shift_L, false);
+    EXPECT_TRUE(Asleep());
+}
+
 TEST_F(SleepingLoopTest, APadWithoutADeviceFileIsPolledEveryMillisecond) {
     VirtualPad virtualPad(9);
     ASSERT_TRUE(virtualPad.Plugged());
