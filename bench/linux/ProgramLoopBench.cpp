@@ -1,6 +1,7 @@
 // What the whole program costs on the real backend, under the X server in
 // $DISPLAY: the CPU of Qt's loop idle and while sixteen pads keep changing,
-// the time from a pad's report to the KeyPress in another X client, and the
+// the time from a pad's report to the KeyPress in another X client (also with
+// turns back to back, as a baseline taken under the same conditions), and the
 // time of one output turn split into SDL, X and the logic. The pads are SDL
 // virtual pads whose device files are FIFOs (FifoPadFiles); a thread of the
 // harness changes them and another receives the keys, and their own CPU time
@@ -119,6 +120,19 @@ void RunEventLoop(int milliseconds) {
     loop.exec();
 }
 
+// The loop this program had before it slept: turns back to back, Qt's events
+// taken between them. The sleeping loop stands aside meanwhile, as while a
+// message box is open; it still drains the pads' files as they report.
+void RunBusyLoop(Program& program, const std::atomic<bool>& stop) {
+    emit program.desktop.MessageBoxOpened();
+    bool done = false;
+    while (!stop) {
+        QCoreApplication::processEvents();
+        program.shell.Model().PollIdle(done);
+    }
+    emit program.desktop.MessageBoxClosed();
+}
+
 bool RunEventLoopUntil(bool (*done)(Program&), Program& program, int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done(program)) {
@@ -158,15 +172,20 @@ void SetUpSixteenPadGame(Program& program) {
 struct Usage {
     double cpuSeconds;
     double wallSeconds;
+    // Of the thread that runs the loop: each is one wake-up of a sleeping loop.
+    long sleeps;
 };
 
 Usage UsageNow() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    rusage thread{};
+    getrusage(RUSAGE_THREAD, &thread);
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), now.tv_sec + now.tv_nsec / 1e9};
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), now.tv_sec + now.tv_nsec / 1e9,
+            thread.ru_nvcsw};
 }
 
 double ThreadCpuSeconds() {
@@ -200,6 +219,7 @@ public:
         receiver_ = std::thread([this] { Receive(); });
     }
     bool Driving() const { return !driven_; }
+    const std::atomic<bool>& Driven() const { return driven_; }
     // Waits for the last keys, then for both threads.
     void Finish() {
         driver_.join();
@@ -299,8 +319,10 @@ std::vector<double> PadDrive::PressLatencies() const {
 // changes the pads: the CPU of the program (the loop, Qt's X event thread,
 // SDL; the harness's threads taken off) against the wall time, and what the
 // X server spent meanwhile.
+enum class Loop { Sleeping, Busy };
+
 void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, int milliseconds,
-                 PadDrive* drive = nullptr) {
+                 PadDrive* drive = nullptr, Loop loop = Loop::Sleeping) {
     MeasuredLinuxPlatform& platform = program.platform;
     const long turnsBefore = platform.turns;
     const long eventsBefore = platform.eventsSent;
@@ -312,6 +334,7 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
     const Usage before = UsageNow();
     if (drive) {
         drive->Start();
+        if (loop == Loop::Busy) RunBusyLoop(program, drive->Driven());
         while (drive->Driving()) RunEventLoop(50);
         // The last keys on their way.
         RunEventLoop(100);
@@ -336,10 +359,10 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
     const double allocations =
         static_cast<double>(kelvaro::bench::AllocationCount() - allocationsBefore);
     std::printf(
-        "program loop, %s, %.1f s: CPU %.1f%% of one core, %.0f output turns/s, %.0f key "
-        "events/s (%ld received by the game window)",
+        "program loop, %s, %.1f s: CPU %.1f%% of one core, %.0f wake-ups/s, %.0f output turns/s, "
+        "%.0f key events/s (%ld received by the game window)",
         what, wall, 100.0 * (after.cpuSeconds - before.cpuSeconds - harnessCpu) / wall,
-        turns / wall, events / wall, received);
+        (after.sleeps - before.sleeps) / wall, turns / wall, events / wall, received);
     if (!drive) std::printf(", %.0f allocations/s", allocations / wall);
     std::printf("\n");
     if (serverBefore && serverAfter)
@@ -348,10 +371,10 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
     if (drive) {
         const std::vector<double> latencies = drive->PressLatencies();
         std::printf(
-            "  pad report to KeyPress in the game window, %zu presses: median %.0f us, p99 %.0f "
-            "us, max %.0f us\n",
-            latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.99),
-            Percentile(latencies, 1.0));
+            "  pad report to KeyPress in the game window, %zu presses: median %.0f us, p90 %.0f "
+            "us, p99 %.0f us, max %.0f us\n",
+            latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.9),
+            Percentile(latencies, 0.99), Percentile(latencies, 1.0));
     }
 }
 
@@ -490,6 +513,11 @@ int main(int argc, char** argv) {
         PadDrive drive(pads, files, game, changes, std::chrono::milliseconds(3));
         MeasureLoop("16 pads, a press or release every 3 ms, filter, _NET_ACTIVE_WINDOW", program,
                     game, 0, &drive);
+    }
+    {
+        PadDrive drive(pads, files, game, changes, std::chrono::milliseconds(1));
+        MeasureLoop("the same, turns back to back (the loop before it slept)", program, game, 0,
+                    &drive, Loop::Busy);
     }
     game.SetActiveWindowProperty(0);
     {
