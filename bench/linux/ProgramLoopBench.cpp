@@ -172,7 +172,8 @@ void SetUpSixteenPadGame(Program& program) {
 struct Usage {
     double cpuSeconds;
     double wallSeconds;
-    // Of the thread that runs the loop: each is one wake-up of a sleeping loop.
+    // Of the thread that runs the loop: each time it waited, for a wake-up
+    // or for the X server's reply to a question.
     long sleeps;
 };
 
@@ -359,7 +360,7 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
     const double allocations =
         static_cast<double>(kelvaro::bench::AllocationCount() - allocationsBefore);
     std::printf(
-        "program loop, %s, %.1f s: CPU %.1f%% of one core, %.0f wake-ups/s, %.0f output turns/s, "
+        "program loop, %s, %.1f s: CPU %.1f%% of one core, %.0f sleeps/s, %.0f output turns/s, "
         "%.0f key events/s (%ld received by the game window)",
         what, wall, 100.0 * (after.cpuSeconds - before.cpuSeconds - harnessCpu) / wall,
         (after.sleeps - before.sleeps) / wall, turns / wall, events / wall, received);
