@@ -460,6 +460,8 @@ int main(int argc, char** argv) {
     kelvaro::testing::TempDir dir;
     KeyReceiverWindow game;
     game.SetNetWmName(game.Id(), kGameTitle);
+    // No window manager to begin with, whatever an earlier run left on this server.
+    game.SetActiveWindowProperty(0);
     Program program;
     program.shell.Start();
     if (!RunEventLoopUntil([](Program& p) { return p.shell.Model().Grid().PlayerCount() > 0; },
@@ -531,6 +533,7 @@ int main(int argc, char** argv) {
     MeasureTurn("no change", program, pads, game, turns, false);
     MeasureTurn("one button changing each turn", program, pads, game, turns, true);
 
+    game.SetActiveWindowProperty(0);
     program.shell.RequestClose();
     RunEventLoopUntil([](Program& p) { return !p.shell.Main().isVisible(); }, program, 5000);
     return 0;
