@@ -2,7 +2,8 @@
 // $DISPLAY: the CPU of Qt's loop idle and while sixteen pads keep changing,
 // the time from a pad's report to the KeyPress in another X client (also with
 // turns back to back, as a baseline taken under the same conditions), and the
-// time of one output turn split into SDL, X and the logic. The pads are SDL
+// time of one output turn split into SDL, X and the logic; and, as the floor
+// under that latency, what a chain of three sleeping threads gets here. The pads are SDL
 // virtual pads whose device files are FIFOs (FifoPadFiles); a thread of the
 // harness changes them and another receives the keys, and their own CPU time
 // is taken off the process's. Plain main; --smoke measures a fraction of a
@@ -29,6 +30,7 @@
 #include "e2e/VirtualPad.h"
 #include "fakes/FakePlatform.h"
 #include "linux/FifoPadFiles.h"
+#include "linux/WakeChain.h"
 #include "linux/XServerCpu.h"
 #include "platform/KeyReceiverWindow.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -532,6 +534,15 @@ int main(int argc, char** argv) {
 
     MeasureTurn("no change", program, pads, game, turns, false);
     MeasureTurn("one button changing each turn", program, pads, game, turns, true);
+
+    for (const int intervalMs : {1, 3}) {
+        const kelvaro::bench::WakeChainLatency chain =
+            kelvaro::bench::MeasureWakeChain(changes / 2, std::chrono::milliseconds(intervalMs));
+        std::printf(
+            "three sleeping threads in a chain of pipes (the machine's floor), a byte every %d ms, "
+            "%d bytes: median %.0f us, p90 %.0f us, p99 %.0f us, max %.0f us\n",
+            intervalMs, changes / 2, chain.medianUs, chain.p90Us, chain.p99Us, chain.maxUs);
+    }
 
     game.SetActiveWindowProperty(0);
     program.shell.RequestClose();

@@ -1,0 +1,22 @@
+#pragma once
+
+// What this machine itself gives a chain of sleeping threads: a byte passed
+// through pipes from a writer to three threads in turn, each asleep in poll
+// until it comes, as a press goes from the pad's file to the loop, to the X
+// server and to the game. Its latency is the floor under the program's.
+
+#include <chrono>
+
+namespace kelvaro::bench {
+
+struct WakeChainLatency {
+    double medianUs;
+    double p90Us;
+    double p99Us;
+    double maxUs;
+};
+
+// `messages` bytes, one every `interval`.
+WakeChainLatency MeasureWakeChain(int messages, std::chrono::microseconds interval);
+
+}  // namespace kelvaro::bench
