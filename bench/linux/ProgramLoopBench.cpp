@@ -66,6 +66,10 @@ public:
     bool timing = false;
     long turns = 0;  // one pad poll per output turn
     long eventsSent = 0;
+    // When each batch of key events went to the X server, while a drive
+    // runs; reserved ahead, so that keeping them allocates nothing.
+    std::vector<Clock::time_point> sendTimes;
+    bool keepSendTimes = false;
     Timing sdl;
     Timing x;
 
@@ -81,6 +85,8 @@ public:
     void SendKeyEvents(const kelvaro::KeyEvent* events, int count) override {
         eventsSent += count;
         Timed(x, [&] { LinuxPlatform::SendKeyEvents(events, count); });
+        if (keepSendTimes && count > 0 && sendTimes.size() < sendTimes.capacity())
+            sendTimes.push_back(Clock::now());
     }
     uint8_t KeyState(int virtualKey) override {
         uint8_t state = 0;
@@ -231,8 +237,15 @@ public:
     }
     double HarnessCpuSeconds() const { return driverCpu_ + receiverCpu_; }
     long KeysReceived() const { return static_cast<long>(received_.size()); }
-    long Changes() const { return static_cast<long>(sent_.size()); }
-    std::vector<double> PressLatencies() const;
+    int PlannedChanges() const { return changes_; }
+    struct Latencies {
+        std::vector<double> total;
+        // The same presses split where the program sent the key event: the
+        // program's part, and the X server's and the game's.
+        std::vector<double> toSent;
+        std::vector<double> fromSent;
+    };
+    Latencies PressLatencies(const std::vector<Clock::time_point>& sendTimes) const;
 
 private:
     struct Change {
@@ -299,8 +312,9 @@ private:
     double receiverCpu_ = 0;
 };
 
-std::vector<double> PadDrive::PressLatencies() const {
-    std::vector<double> latencies;
+PadDrive::Latencies PadDrive::PressLatencies(
+    const std::vector<Clock::time_point>& sendTimes) const {
+    Latencies latencies;
     std::vector<Clock::time_point> presses[kPads];
     for (const Change& change : sent_)
         if (change.press) presses[change.pad].push_back(change.at);
@@ -313,7 +327,14 @@ std::vector<double> PadDrive::PressLatencies() const {
         // than a pad's round) do not shift the pairs.
         const std::vector<Clock::time_point>& times = presses[pad - keycodes_];
         auto after = std::upper_bound(times.begin(), times.end(), key.at);
-        if (after != times.begin()) latencies.push_back(Microseconds(key.at - *(after - 1)));
+        if (after == times.begin()) continue;
+        const Clock::time_point press = *(after - 1);
+        latencies.total.push_back(Microseconds(key.at - press));
+        // The first batch sent after the press and before the key came.
+        auto sent = std::upper_bound(sendTimes.begin(), sendTimes.end(), press);
+        if (sent == sendTimes.end() || *sent > key.at) continue;
+        latencies.toSent.push_back(Microseconds(*sent - press));
+        latencies.fromSent.push_back(Microseconds(key.at - *sent));
     }
     return latencies;
 }
@@ -334,6 +355,9 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
     const std::optional<double> serverBefore =
         server ? kelvaro::bench::ProcessCpuSeconds(*server) : std::nullopt;
     game.Drain();
+    platform.sendTimes.clear();
+    platform.sendTimes.reserve(drive ? 2 * drive->PlannedChanges() + 64 : 0);
+    platform.keepSendTimes = drive != nullptr;
     const Usage before = UsageNow();
     if (drive) {
         drive->Start();
@@ -345,6 +369,7 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
         RunEventLoop(milliseconds);
     }
     const Usage after = UsageNow();
+    platform.keepSendTimes = false;
     const std::optional<double> serverAfter =
         server ? kelvaro::bench::ProcessCpuSeconds(*server) : std::nullopt;
     long received = 0;
@@ -372,12 +397,16 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
         std::printf("  X server meanwhile: CPU %.1f%% of one core\n",
                     100.0 * (*serverAfter - *serverBefore) / wall);
     if (drive) {
-        const std::vector<double> latencies = drive->PressLatencies();
-        std::printf(
-            "  pad report to KeyPress in the game window, %zu presses: median %.0f us, p90 %.0f "
-            "us, p99 %.0f us, max %.0f us\n",
-            latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.9),
-            Percentile(latencies, 0.99), Percentile(latencies, 1.0));
+        const PadDrive::Latencies latencies = drive->PressLatencies(platform.sendTimes);
+        auto print = [](const char* what, const std::vector<double>& values) {
+            std::printf(
+                "  %s, %zu presses: median %.0f us, p90 %.0f us, p99 %.0f us, max %.0f us\n", what,
+                values.size(), Percentile(values, 0.5), Percentile(values, 0.9),
+                Percentile(values, 0.99), Percentile(values, 1.0));
+        };
+        print("pad report to KeyPress in the game window", latencies.total);
+        print("  of which to the key event sent (the program)", latencies.toSent);
+        print("  and from there to the KeyPress (the X server and the game)", latencies.fromSent);
     }
 }
 
