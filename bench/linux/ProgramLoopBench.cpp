@@ -66,8 +66,9 @@ public:
     bool timing = false;
     long turns = 0;  // one pad poll per output turn
     long eventsSent = 0;
-    // When each batch of key events went to the X server, while a drive
-    // runs; reserved ahead, so that keeping them allocates nothing.
+    // When each batch of key events was handed to the backend, while a drive
+    // runs; reserved ahead, so that keeping them allocates nothing. The write
+    // to the X server may let the server run first, on this core.
     std::vector<Clock::time_point> sendTimes;
     bool keepSendTimes = false;
     Timing sdl;
@@ -84,9 +85,9 @@ public:
     }
     void SendKeyEvents(const kelvaro::KeyEvent* events, int count) override {
         eventsSent += count;
-        Timed(x, [&] { LinuxPlatform::SendKeyEvents(events, count); });
         if (keepSendTimes && count > 0 && sendTimes.size() < sendTimes.capacity())
             sendTimes.push_back(Clock::now());
+        Timed(x, [&] { LinuxPlatform::SendKeyEvents(events, count); });
     }
     uint8_t KeyState(int virtualKey) override {
         uint8_t state = 0;
@@ -240,8 +241,9 @@ public:
     int PlannedChanges() const { return changes_; }
     struct Latencies {
         std::vector<double> total;
-        // The same presses split where the program sent the key event: the
-        // program's part, and the X server's and the game's.
+        // The same presses split where the program's turn hands the key event
+        // to the backend: the loop's part, and the write, the X server's and
+        // the game's.
         std::vector<double> toSent;
         std::vector<double> fromSent;
     };
@@ -405,8 +407,9 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
                 Percentile(values, 0.99), Percentile(values, 1.0));
         };
         print("pad report to KeyPress in the game window", latencies.total);
-        print("  of which to the key event sent (the program)", latencies.toSent);
-        print("  and from there to the KeyPress (the X server and the game)", latencies.fromSent);
+        print("  of which to the turn's key event (the wake-up and the turn)", latencies.toSent);
+        print("  and from there to the KeyPress (the write, the X server and the game)",
+              latencies.fromSent);
     }
 }
 
