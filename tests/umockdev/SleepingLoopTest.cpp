@@ -48,6 +48,18 @@ protected:
         return ::testing::AssertionFailure() << "the turns kept running";
     }
 
+    // Types Shift+F2 on the keyboard, which puts player 2 on type 2 as the
+    // status row shows, within a bounded wait.
+    ::testing::AssertionResult SwitchKeyTypedShows() {
+        PressKey(XK_Shift_L, true);
+        PressKey(XK_F2, true);
+        const bool shown = SpinUntil([this] { return ShownCell(2, 1) == "2P"; });
+        PressKey(XK_F2, false);
+        PressKey(XK_Shift_L, false);
+        if (shown) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the main window shows " << ShownCell(2, 1);
+    }
+
     EmulatedPads pads_;
 };
 
@@ -84,12 +96,7 @@ TEST_F(SleepingLoopTest, PadsPluggedInAndOutWhileAsleep) {
 }
 
 TEST_F(SleepingLoopTest, ASwitchKeyTypedWhileAsleepChangesTheStatusRow) {
-    PressKey(XK_Shift_L, true);
-    PressKey(XK_F2, true);
-    EXPECT_TRUE(SpinUntil([this] { return ShownCell(2, 1) == "2P"; }))
-        << "the main window shows " << ShownCell(2, 1);
-    PressKey(XK_F2, false);
-    PressKey(XK_Shift_L, false);
+    EXPECT_TRUE(SwitchKeyTypedShows());
     EXPECT_TRUE(Asleep());
 }
 
@@ -141,12 +148,7 @@ TEST_F(SleepingLoopTest, ASwitchKeyTypedJustAfterAKeyStillActs) {
     pads_.SetButton(0, 0, false);
     ASSERT_TRUE(Received(kRelease, XK_z));
     // No press follows to take it in: the loop must watch the keys again.
-    PressKey(XK_Shift_L, true);
-    PressKey(XK_F2, true);
-    EXPECT_TRUE(SpinUntil([this] { return ShownCell(2, 1) == "2P"; }))
-        << "the main window shows " << ShownCell(2, 1);
-    PressKey(XK_F2, false);
-    PressKey(XK_Shift_L, false);
+    EXPECT_TRUE(SwitchKeyTypedShows());
     EXPECT_TRUE(Asleep());
 }
 
