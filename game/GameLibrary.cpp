@@ -94,9 +94,13 @@ void GameLibrary::RenameGame(bool addGame, const std::string& previousName) {
     const std::string title = settings_.Settings().Title;
     if (IsValidGameName(title) && platform_.CopyFile(currentGameFile_, GameFileName(title))) {
         if (addGame) grid_.ClearAssignments();
-        platform_.DeleteFile(currentGameFile_);
+        const std::string oldName = currentGameName_;
+        const bool deleted = platform_.DeleteFile(currentGameFile_);
         SaveGame(title);
         LoadGameList(title);
+        // The old name stays in the list: say why. A new game's temporary
+        // file has no name to show, and the next new game writes over it.
+        if (!deleted && !addGame) ShowFileError(oldName, kTextDeleteFailed());
         return;
     }
     windows_.ShowMessage(WindowId::Main, kTextRenameFailed(), kTextError(), MessageButtons::Ok);
@@ -130,7 +134,11 @@ void GameLibrary::OnDeleteGameClicked() {
     if (windows_.ShowMessage(WindowId::Main, question, kTextDeleteCaption(),
                              MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
-    if (IsValidGameName(currentGameName_)) platform_.DeleteFile(currentGameFile_);
+    if (IsValidGameName(currentGameName_) && !platform_.DeleteFile(currentGameFile_)) {
+        // Still there, and still the game shown.
+        ShowFileError(currentGameName_, kTextDeleteFailed());
+        return;
+    }
     LoadGameList({});
 }
 

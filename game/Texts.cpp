@@ -135,6 +135,11 @@ const std::string& kTextCopyFailed() {
     return text;
 }
 
+const std::string& kTextDeleteFailed() {
+    static const std::string text = Cp932(" を削除できませんでした");
+    return text;
+}
+
 const std::string& kTextLastGameNotWritten() {
     static const std::string text = Cp932(" を config.dat に書き込めませんでした");
     return text;

@@ -38,6 +38,7 @@ const std::string& kTextGameUnreadable();
 const std::string& kTextGameFileTooLarge();
 const std::string& kTextSaveFailed();
 const std::string& kTextCopyFailed();
+const std::string& kTextDeleteFailed();
 const std::string& kTextLastGameNotWritten();
 
 }  // namespace kelvaro

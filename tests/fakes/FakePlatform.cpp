@@ -140,7 +140,9 @@ bool FakePlatform::CopyFile(const std::string& from, const std::string& to) {
     return WriteFile(to, contents);
 }
 
-bool FakePlatform::DeleteFile(const std::string& name) { return std::remove(name.c_str()) == 0; }
+bool FakePlatform::DeleteFile(const std::string& name) {
+    return !failDeletes && std::remove(name.c_str()) == 0;
+}
 
 bool FakePlatform::FileExists(const std::string& name) {
     struct stat st;

@@ -39,6 +39,7 @@ public:
     std::string foregroundTitle;
 
     bool failWrites = false;           // WriteFile and CopyFile fail
+    bool failDeletes = false;          // DeleteFile fails
     std::set<std::string> unreadable;  // ReadFile and CopyFile fail for these names
 
     // --- Record ---

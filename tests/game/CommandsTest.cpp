@@ -229,6 +229,22 @@ TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) 
     EXPECT_EQ(library.List().Revision, listRevision);
 }
 
+TEST_F(CommandsTest, ARenamedGameWhoseOldFileCannotBeDeletedSaysSo) {
+    MakeGames({"alpha"}, "alpha");
+    windows.settingsScript = [this] {
+        settings.SetTitle("omega");
+        fake.failDeletes = true;
+        return true;
+    };
+    library.OnEditGameClicked(false);
+
+    ASSERT_EQ(windows.messages.size(), 1u);
+    EXPECT_EQ(windows.messages[0].text, "alpha" + Cp932(" を削除できませんでした"));
+    EXPECT_TRUE(Exists("omega.gmp"));
+    EXPECT_EQ(library.CurrentGameName(), "omega");
+    EXPECT_EQ(library.List().Items, (Items{"alpha", "omega"}));
+}
+
 TEST_F(CommandsTest, RenamingOntoAnotherGameReplacesItAfterAsking) {
     MakeGames({"alpha", "beta"}, "alpha");
     windows.messageAnswers = {MessageAnswer::Ok};
@@ -276,6 +292,20 @@ TEST_F(CommandsTest, DeletingAsksFirst) {
     EXPECT_FALSE(Exists("beta.gmp"));
     EXPECT_EQ(library.List().Items, Items{"alpha"});
     EXPECT_EQ(library.CurrentGameName(), "alpha");
+}
+
+TEST_F(CommandsTest, ADeleteThatFailsIsToldAndKeepsTheGame) {
+    MakeGames({"alpha", "beta"}, "beta");
+    const uint64_t listRevision = library.List().Revision;
+    fake.failDeletes = true;  // e.g. a folder the user may not change
+    windows.messageAnswers = {MessageAnswer::Ok};
+    library.OnDeleteGameClicked();
+    ASSERT_EQ(windows.messages.size(), 2u);
+    EXPECT_EQ(windows.messages[1].text, "beta" + Cp932(" を削除できませんでした"));
+    EXPECT_EQ(windows.messages[1].caption, Cp932("エラー"));
+    EXPECT_TRUE(Exists("beta.gmp"));
+    EXPECT_EQ(library.CurrentGameName(), "beta");
+    EXPECT_EQ(library.List().Revision, listRevision);
 }
 
 TEST_F(CommandsTest, DeletingTheOnlyGameMakesTheDefaultGameFromIt) {
