@@ -210,6 +210,14 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
 }
 
+// `counted`: what each latency is of, in the plural.
+void PrintLatencies(const std::string& what, const char* counted,
+                    const std::vector<double>& values) {
+    std::printf("%s, %zu %s: median %.0f us, p90 %.0f us, p99 %.0f us, max %.0f us\n", what.c_str(),
+                values.size(), counted, Percentile(values, 0.5), Percentile(values, 0.9),
+                Percentile(values, 0.99), Percentile(values, 1.0));
+}
+
 // The harness's side of a run: the pads changed by one thread, one change
 // every `interval`, each followed by a write to the pad's FIFO; the keys the
 // game window receives, read by another thread.
@@ -400,16 +408,11 @@ void MeasureLoop(const char* what, Program& program, KeyReceiverWindow& game, in
                     100.0 * (*serverAfter - *serverBefore) / wall);
     if (drive) {
         const PadDrive::Latencies latencies = drive->PressLatencies(platform.sendTimes);
-        auto print = [](const char* what, const std::vector<double>& values) {
-            std::printf(
-                "  %s, %zu presses: median %.0f us, p90 %.0f us, p99 %.0f us, max %.0f us\n", what,
-                values.size(), Percentile(values, 0.5), Percentile(values, 0.9),
-                Percentile(values, 0.99), Percentile(values, 1.0));
-        };
-        print("pad report to KeyPress in the game window", latencies.total);
-        print("  of which to the turn's key event (the wake-up and the turn)", latencies.toSent);
-        print("  and from there to the KeyPress (the write, the X server and the game)",
-              latencies.fromSent);
+        PrintLatencies("  pad report to KeyPress in the game window", "presses", latencies.total);
+        PrintLatencies("    of which to the turn's key event (the wake-up and the turn)", "presses",
+                       latencies.toSent);
+        PrintLatencies("    and from there to the KeyPress (the write, the X server and the game)",
+                       "presses", latencies.fromSent);
     }
 }
 
@@ -568,12 +571,12 @@ int main(int argc, char** argv) {
     MeasureTurn("one button changing each turn", program, pads, game, turns, true);
 
     for (const int intervalMs : {1, 3}) {
-        const kelvaro::bench::WakeChainLatency chain =
-            kelvaro::bench::MeasureWakeChain(changes / 2, std::chrono::milliseconds(intervalMs));
-        std::printf(
-            "three sleeping threads in a chain of pipes (the machine's floor), a byte every %d ms, "
-            "%d bytes: median %.0f us, p90 %.0f us, p99 %.0f us, max %.0f us\n",
-            intervalMs, changes / 2, chain.medianUs, chain.p90Us, chain.p99Us, chain.maxUs);
+        PrintLatencies(
+            "three sleeping threads in a chain of pipes (the machine's floor), a byte "
+            "every " +
+                std::to_string(intervalMs) + " ms",
+            "bytes",
+            kelvaro::bench::MeasureWakeChain(changes / 2, std::chrono::milliseconds(intervalMs)));
     }
 
     game.SetActiveWindowProperty(0);

@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -42,13 +41,9 @@ private:
     std::array<int, 2> fds_{};
 };
 
-double Percentile(const std::vector<double>& sorted, double fraction) {
-    return sorted[std::min(sorted.size() - 1, static_cast<size_t>(fraction * sorted.size()))];
-}
-
 }  // namespace
 
-WakeChainLatency MeasureWakeChain(int messages, std::chrono::microseconds interval) {
+std::vector<double> MeasureWakeChain(int messages, std::chrono::microseconds interval) {
     std::array<Pipe, 3> hops;
     std::vector<Clock::time_point> sent(messages);
     std::vector<double> latencies(messages);
@@ -77,9 +72,7 @@ WakeChainLatency MeasureWakeChain(int messages, std::chrono::microseconds interv
     first.join();
     second.join();
     last.join();
-    std::sort(latencies.begin(), latencies.end());
-    return {Percentile(latencies, 0.5), Percentile(latencies, 0.9), Percentile(latencies, 0.99),
-            latencies.back()};
+    return latencies;
 }
 
 }  // namespace kelvaro::bench

@@ -6,17 +6,11 @@
 // server and to the game. Its latency is the floor under the program's.
 
 #include <chrono>
+#include <vector>
 
 namespace kelvaro::bench {
 
-struct WakeChainLatency {
-    double medianUs;
-    double p90Us;
-    double p99Us;
-    double maxUs;
-};
-
-// `messages` bytes, one every `interval`.
-WakeChainLatency MeasureWakeChain(int messages, std::chrono::microseconds interval);
+// `messages` bytes, one every `interval`: the latency of each, in microseconds.
+std::vector<double> MeasureWakeChain(int messages, std::chrono::microseconds interval);
 
 }  // namespace kelvaro::bench
