@@ -35,9 +35,9 @@
 #include "platform/KeyReceiverWindow.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Display.h"
-#include "ui/Application.h"
-#include "ui/QtDesktop.h"
-#include "ui/Shell.h"
+#include "ui/qt/Application.h"
+#include "ui/qt/QtDesktop.h"
+#include "ui/qt/Shell.h"
 
 namespace {
 

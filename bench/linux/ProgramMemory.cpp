@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "app/ProgramProcess.h"
+#include "app/linux/ProgramProcess.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/LargeGameFile.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/linux/X11Display.h"
-#include "ui/Application.h"
+#include "ui/qt/Application.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

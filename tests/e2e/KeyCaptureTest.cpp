@@ -8,7 +8,7 @@
 
 #include "e2e/ProgramFixture.h"
 #include "text/Cp932.h"
-#include "ui/TextGridView.h"
+#include "ui/qt/TextGridView.h"
 
 namespace kelvaro::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "text/Cp932.h"
-#include "ui/QtText.h"
-#include "ui/TextGridView.h"
+#include "ui/qt/QtText.h"
+#include "ui/qt/TextGridView.h"
 
 namespace kelvaro::testing {
 

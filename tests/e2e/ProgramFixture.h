@@ -18,8 +18,8 @@
 #include "fakes/FakePlatform.h"
 #include "platform/KeyReceiverWindow.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "ui/QtDesktop.h"
-#include "ui/Shell.h"
+#include "ui/qt/QtDesktop.h"
+#include "ui/qt/Shell.h"
 
 namespace kelvaro::testing {
 

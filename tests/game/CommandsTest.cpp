@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowFixture.h"
+#include "MainWindowModelFixture.h"
 
 namespace kelvaro::testing {
 namespace {
 
 using Items = std::vector<std::string>;
 
-class CommandsTest : public MainWindowTest {
+class CommandsTest : public MainWindowModelTest {
 protected:
     // Saves a game of that name whose comment is its name, then lists and
     // loads the games with `name` selected.

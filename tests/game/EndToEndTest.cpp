@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "MainWindowFixture.h"
+#include "MainWindowModelFixture.h"
 
 namespace kelvaro::testing {
 namespace {
 
-TEST_F(MainWindowTest, OnePadPressEndToEnd) {
+TEST_F(MainWindowModelTest, OnePadPressEndToEnd) {
     // Player 1 uses type 1, whose first button is pad 0's button 2; the
     // player's key for that button is Z.
     ApplyGame(1, 1);

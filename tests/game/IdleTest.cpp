@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "MainWindowFixture.h"
+#include "MainWindowModelFixture.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -28,7 +28,7 @@ struct TurnCase {
 
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
-class PollIdleTest : public MainWindowTest, public ::testing::WithParamInterface<TurnCase> {};
+class PollIdleTest : public MainWindowModelTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(PollIdleTest, EndsInOneOfThreeWays) {
     const TurnCase& c = GetParam();
@@ -67,7 +67,7 @@ const TurnCase kTurnCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PollIdleTest, ::testing::ValuesIn(kTurnCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
+TEST_F(MainWindowModelTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
     ApplyGame(1, 1);
     grid.SetCell(1, 1, "1P");
     grid.SetCell(1, 2, "PAD 0-0");
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
     EXPECT_EQ(events[1].flags, kKeyEventKeyUp);
 }
 
-TEST_F(MainWindowTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
+TEST_F(MainWindowModelTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
     ApplyGame(1, 1);
     grid.SetCell(1, 1, "1P");
     grid.SetCell(1, 2, "PAD 0-0");
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
     EXPECT_EQ(events[0].flags, 0u);
 }
 
-TEST_F(MainWindowTest, ATitleLongerThanTheBufferIsComparedAsFarAsItFits) {
+TEST_F(MainWindowModelTest, ATitleLongerThanTheBufferIsComparedAsFarAsItFits) {
     ApplyGame(1, 1);
     fake.foregroundTitle = std::string(1500, 't');
     settings.SetWindowFilter(std::string(1023, 't'));
@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, ATitleLongerThanTheBufferIsComparedAsFarAsItFits) {
 }
 
 // The first idle turn reads "config.dat" and loads the game it names.
-TEST_F(MainWindowTest, StartupLoadsTheGameConfigNames) {
+TEST_F(MainWindowModelTest, StartupLoadsTheGameConfigNames) {
     const std::pair<std::optional<std::string>, const char*> cases[] = {
         {std::nullopt, "alpha"}, {"beta", "beta"},
         {"beta\n", "alpha"},  // the line end stays part of the name

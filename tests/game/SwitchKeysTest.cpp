@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowFixture.h"
+#include "MainWindowModelFixture.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -28,7 +28,8 @@ struct SwitchCase {
 
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
-class SwitchKeysTest : public MainWindowTest, public ::testing::WithParamInterface<SwitchCase> {
+class SwitchKeysTest : public MainWindowModelTest,
+                       public ::testing::WithParamInterface<SwitchCase> {
 protected:
     // The status row as the switch keys write it, so a rebuild reads it back.
     void GiveTypes(const std::array<int, 5>& types) { grid.SetPlayerTypes(types); }

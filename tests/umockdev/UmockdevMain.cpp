@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/linux/X11Display.h"
-#include "ui/Application.h"
+#include "ui/qt/Application.h"
 #include "umockdev/EmulatedPads.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ui/WindowTexts.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/win32/WideText.h"
 
 namespace kelvaro::ui::win32 {

@@ -1,7 +1,7 @@
 #include "ui/win32/MainWindow.h"
 
-#include "ui/WindowLayout.h"
-#include "ui/WindowTexts.h"
+#include "ui/common/WindowLayout.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/win32/Controls.h"
 #include "ui/win32/WideText.h"
 

@@ -1,8 +1,8 @@
 #include "ui/win32/SettingsDialog.h"
 
 #include "game/Texts.h"
-#include "ui/WindowLayout.h"
-#include "ui/WindowTexts.h"
+#include "ui/common/WindowLayout.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/win32/Controls.h"
 #include "ui/win32/KeyMessage.h"
 #include "ui/win32/WideText.h"

@@ -16,7 +16,7 @@
 #include "ui/win32/MainWindow.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/NameDialog.h"
-#include "ui/win32/PadReadWatch.h"
+#include "platform/win32/PadReadWatch.h"
 #include "ui/win32/SettingsDialog.h"
 #include "ui/win32/WindowFont.h"
 
@@ -61,7 +61,7 @@ private:
     MessageLoop loop_;
     Desktop desktop_;
     WindowFonts fonts_;
-    PadReadWatch backend_;
+    win32_backend::PadReadWatch backend_;
     KeyNames keyNames_;
     PadEngine pads_;
     SettingsDialogModel settings_;

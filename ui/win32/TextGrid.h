@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/TextTable.h"
-#include "ui/WindowLayout.h"
+#include "ui/common/WindowLayout.h"
 #include "ui/win32/Win32Api.h"
 
 namespace kelvaro::ui::win32 {

@@ -1,6 +1,6 @@
 #include "ui/win32/WindowFont.h"
 
-#include "ui/WindowLayout.h"
+#include "ui/common/WindowLayout.h"
 
 namespace kelvaro::ui::win32 {
 

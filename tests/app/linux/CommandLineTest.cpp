@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/linux/CommandLine.h"
+
+namespace kelvaro::app {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(std::vector<const char*> args, const char* home = "/home/ann") {
+    args.insert(args.begin(), "kelvaro");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data(), home);
+}
+
+TEST(CommandLine, ChoosesTheGamesFolder) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* home;
+        Action action;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {{}, "/home/ann", Action::Run, ""},  // from a shell: the current folder
+        {{"--games-folder"}, "/home/ann", Action::Run, "/home/ann/.local/share/kelvaro"},
+        {{"--games-folder=/srv/pads"}, "/home/ann", Action::Run, "/srv/pads"},
+        {{"--games-folder=relative/dir"}, nullptr, Action::Run, "relative/dir"},
+        {{"-platform", "offscreen", "--games-folder=x"}, "/home/ann", Action::Run, "x"},
+        {{"--games-folder"}, nullptr, Action::Error, ""},
+        {{"--games-folder"}, "", Action::Error, ""},
+        {{"--games-folder="}, "/home/ann", Action::Error, ""},
+        {{"--games-folderx"}, "/home/ann", Action::Run, ""},  // not ours: left to Qt
+        {{"--games-folder=x", "--help"}, "/home/ann", Action::Help, ""},
+        {{"-h"}, "/home/ann", Action::Help, ""},
+        {{"--version", "--games-folder="}, "/home/ann", Action::Version, ""},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse(c.args, c.home);
+        std::string shown;
+        for (const char* arg : c.args) shown += std::string(arg) + " ";
+        EXPECT_EQ(line.action, c.action) << shown;
+        EXPECT_EQ(line.gamesFolder, c.folder) << shown;
+        EXPECT_EQ(line.error.empty(), c.action != Action::Error) << shown;
+    }
+}
+
+TEST(CommandLine, QtSeesOnlyItsOwnArguments) {
+    char a0[] = "kelvaro", a1[] = "--games-folder", a2[] = "-platform", a3[] = "offscreen",
+         a4[] = "--games-folder=/tmp";
+    char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+    int argc = 5;
+    RemoveOwnOptions(argc, argv);
+    ASSERT_EQ(argc, 3);
+    EXPECT_STREQ(argv[1], "-platform");
+    EXPECT_STREQ(argv[2], "offscreen");
+    EXPECT_EQ(argv[3], nullptr);
+}
+
+TEST(CommandLine, EntersTheGamesFolderCreatingItWhenMissing) {
+    const std::filesystem::path start = std::filesystem::current_path();
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("kelvaro-cli-" + std::to_string(getpid()));
+    const std::filesystem::path games = scratch / ".local/share/kelvaro";
+
+    EXPECT_EQ(EnterGamesFolder(games.string()), "");
+    EXPECT_EQ(std::filesystem::current_path(), games);
+    EXPECT_EQ(EnterGamesFolder(games.string()), "");  // already there: fine
+
+    // A file where the folder should be is reported, and the folder stays.
+    const std::filesystem::path blocked = scratch / "blocked";
+    { std::ofstream(blocked).put('x'); }
+    EXPECT_NE(EnterGamesFolder(blocked.string()), "");
+    EXPECT_EQ(std::filesystem::current_path(), games);
+
+    std::filesystem::current_path(start);
+    std::filesystem::remove_all(scratch);
+}
+
+}  // namespace
+}  // namespace kelvaro::app

@@ -1,0 +1,144 @@
+// The idle loop against wake-ups it can see into: two pipes, one as a pad's
+// device file, one as the X connection that brings the program's own key
+// events back after a turn that sent some.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "fakes/FakePlatform.h"
+#include "platform/WakeUps.h"
+#include "ui/qt/QtDesktop.h"
+#include "ui/qt/Shell.h"
+
+namespace kelvaro::testing {
+namespace {
+
+class PipeWakeUps : public WakeUps {
+public:
+    PipeWakeUps() {
+        for (std::array<int, 2>* pipe : {&pad_, &x_}) {
+            if (::pipe2(pipe->data(), O_NONBLOCK | O_CLOEXEC) != 0)
+                throw std::runtime_error("pipe");
+        }
+        fds_ = {x_[0], pad_[0]};
+    }
+    ~PipeWakeUps() override {
+        for (int fd : {pad_[0], pad_[1], x_[0], x_[1]}) ::close(fd);
+    }
+
+    // What the loop did, in order: 'p' and 'x' a drain of either pipe, 'T' a turn.
+    std::string log;
+    // Whether the turns send keys, which the X pipe then brings back.
+    bool turnsSend = false;
+    // Whether what comes on the X pipe changes what a turn reads.
+    bool xChanges = false;
+    std::chrono::milliseconds echoWait{60 * 60 * 1000};
+
+    void Report(bool pad) { ASSERT_EQ(::write(pad ? pad_[1] : x_[1], "1", 1), 1); }
+
+    std::span<const int> Descriptors() const override { return fds_; }
+    uint32_t Version() const override { return 1; }
+    bool Drain(int fd) override {
+        char bytes[64];
+        const bool read = ::read(fd, bytes, sizeof bytes) > 0;
+        log += fd == x_[0] ? 'x' : 'p';
+        return read && (fd == pad_[0] || xChanges);
+    }
+    bool AfterTurn() override {
+        log += 'T';
+        return false;
+    }
+    bool NeedsPolling() const override { return false; }
+    int EchoDescriptor() const override { return x_[0]; }
+    bool EchoAwaited() const override { return turnsSend; }
+    std::chrono::milliseconds EchoWait() const override { return echoWait; }
+
+private:
+    std::array<int, 2> pad_{};
+    std::array<int, 2> x_{};
+    std::array<int, 2> fds_{};
+};
+
+class EchoWaitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell.Start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.Main()));
+        // The windows' own first events run turns: over before the test.
+        QTest::qWait(100);
+        wakeUps.log.clear();
+    }
+
+    // The loop runs until the log grows by `entries`, or a few seconds pass.
+    std::string Next(size_t entries) {
+        const size_t from = wakeUps.log.size();
+        // On time-out, the comparison with what came shows it.
+        (void)QTest::qWaitFor([&] { return wakeUps.log.size() >= from + entries; }, 3000);
+        return wakeUps.log.substr(from);
+    }
+
+    TempDir dir;
+    ui::QtDesktop desktop;
+    FakePlatform platform;
+    PipeWakeUps wakeUps;
+    ui::Shell shell{desktop, platform, nullptr, &wakeUps};
+};
+
+TEST_F(EchoWaitTest, TheEchoOfSentKeysIsTakenInBeforeTheNextTurnInsteadOfWakingTheLoop) {
+    wakeUps.turnsSend = true;
+    // Whatever woke the loop, the turn reads what the X pipe brought.
+    wakeUps.Report(true);
+    ASSERT_EQ(Next(3), "pxT");
+    // The keys come back: no wake-up for them.
+    wakeUps.Report(false);
+    QTest::qWait(100);
+    EXPECT_EQ(wakeUps.log, "pxT");
+    wakeUps.Report(true);
+    EXPECT_EQ(Next(3), "pxT");
+
+    // A turn that sends nothing: the X pipe wakes the loop again at once,
+    // and is not drained twice for its own turn.
+    wakeUps.turnsSend = false;
+    wakeUps.Report(true);
+    ASSERT_EQ(Next(3), "pxT");
+    wakeUps.xChanges = true;
+    wakeUps.Report(false);
+    EXPECT_EQ(Next(2), "xT");
+    QTest::qWait(50);
+    EXPECT_EQ(wakeUps.log, "pxTpxTpxTxT");
+}
+
+TEST_F(EchoWaitTest, OnceTheWaitPassesWithoutKeysSentTheEchoDescriptorWakesTheLoopAgain) {
+    wakeUps.echoWait = std::chrono::milliseconds(20);
+    wakeUps.turnsSend = true;
+    wakeUps.Report(true);
+    ASSERT_EQ(Next(3), "pxT");
+    // Another program's key, say, which no pad press follows.
+    wakeUps.xChanges = true;
+    wakeUps.Report(false);
+    EXPECT_EQ(Next(2), "xT");
+}
+
+TEST_F(EchoWaitTest, AMessageBoxWatchesTheEchoDescriptorAgain) {
+    wakeUps.turnsSend = true;
+    wakeUps.Report(true);
+    ASSERT_EQ(Next(3), "pxT");
+    wakeUps.Report(false);
+    std::string whileOpen;
+    QTimer::singleShot(100, [&] {
+        whileOpen = wakeUps.log;
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    desktop.ShowMessage(WindowId::Main, "box", "Kelvaro", MessageButtons::Ok);
+    // Drained by its wake-up, though no turn runs while the box is open.
+    EXPECT_EQ(whileOpen, "pxTx");
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

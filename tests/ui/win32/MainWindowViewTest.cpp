@@ -1,0 +1,149 @@
+// The main window on Win32: its layout, the game list, the assignment grid
+// and the idle turns that write into it.
+
+#include <vector>
+
+#include "WindowFixture.h"
+#include "WindowPicture.h"
+
+namespace kelvaro::testing {
+
+namespace {
+
+using namespace ui::win32;
+
+RECT PlaceInParent(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LPARAM PointOf(const RECT& cell) {
+    return MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
+using MainWindowViewTest = Win32WindowTest;
+
+TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindowsLayout) {
+    MainWindow& main = shell->Main();
+    const HWND window = main.Handle();
+    EXPECT_EQ(WindowTextOf(window), Wide("Kelvaro　ver1.0"));
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 873);
+    EXPECT_EQ(client.bottom, 655);
+
+    const HWND list = main.Control(kMainFileList);
+    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(ListItem(list, 0), Wide("新規ゲーム"));
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+    EXPECT_TRUE(platform.FileExists(Cp932("新規ゲーム.gmp")));
+
+    const HWND grid = main.Control(kMainGrid);
+    EXPECT_EQ(GridText(grid, 1, 0), Wide("タイプ 1"));
+    EXPECT_EQ(GridText(grid, 9, 0), Wide("タイプ 9"));
+    EXPECT_EQ(GridText(grid, 0, 1), Wide("設定状況"));
+    EXPECT_EQ(GridText(grid, 0, 2), Wide("←"));
+    EXPECT_EQ(SendMessageW(grid, LVM_GETITEMCOUNT, 0, 0), 8);  // 6 buttons
+
+    struct Placed {
+        int id;
+        RECT bounds;
+        const char* text;
+    };
+    const Placed placed[] = {
+        {kMainGrid, {153, 49, 873, 505}, ""},
+        {kMainFileList, {8, 57, 137, 646}, ""},
+        {kMainSetGame, {32, 16, 107, 41}, "設定"},
+        {kMainAddGame, {128, 16, 203, 41}, "追加"},
+        {kMainCopyGame, {224, 16, 299, 41}, "複製"},
+        {kMainDelGame, {320, 16, 395, 41}, "削除"},
+        {kMainShiftPad, {664, 24, 857, 41}, "同じパッドを２人以上で使わない"},
+    };
+    for (const Placed& control : placed) {
+        const HWND handle = main.Control(control.id);
+        const RECT bounds = PlaceInParent(handle);
+        EXPECT_EQ(bounds.left, control.bounds.left) << control.id;
+        EXPECT_EQ(bounds.top, control.bounds.top) << control.id;
+        EXPECT_EQ(bounds.right, control.bounds.right) << control.id;
+        EXPECT_EQ(bounds.bottom, control.bounds.bottom) << control.id;
+        if (*control.text != '\0') {
+            EXPECT_EQ(WindowTextOf(handle), Wide(control.text));
+        }
+    }
+    EXPECT_EQ(SendMessageW(main.Control(kMainShiftPad), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(WindowTextOf(main.Control(kMainLabel1)), Wide("コメント"));
+    EXPECT_EQ(WindowTextOf(main.Control(kMainSelectLabel)), Wide("設定方法：F1～F9"));
+
+    // Tab order: Grid, the list, then SetGame, AddGame, DelGame, CopyGame, ShiftPad.
+    const int order[] = {kMainGrid,    kMainFileList, kMainSetGame,  kMainAddGame,
+                         kMainDelGame, kMainCopyGame, kMainShiftPad, kMainGrid};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        EXPECT_EQ(GetNextDlgTabItem(window, main.Control(order[i]), FALSE),
+                  main.Control(order[i + 1]))
+            << "after " << order[i];
+    }
+
+    // scripts/windows-picture.sh asks for the picture of the window in docs/.
+    wchar_t picture[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"KELVARO_WINDOWS_PICTURE", picture, MAX_PATH) > 0) {
+        RunFor(500);
+        EXPECT_TRUE(SaveWindowPicture(window, L"Z:" + std::wstring(picture)));
+    }
+}
+
+TEST_F(MainWindowViewTest, ClicksSelectCellsAndARightClickClearsOnlyCellsAndTheMapping) {
+    TextGrid& grid = shell->Main().Grid();
+    MainWindowModel& model = shell->Model();
+    model.Grid().SetCell(1, 2, Cp932("PAD 0←"));
+    model.Grid().SetCell(1, 1, Cp932("1P"));
+    shell->Main().Refresh();
+
+    SendMessageW(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointOf(grid.CellRect({3, 4})));
+    EXPECT_EQ(model.Grid().Table().CurrentColumn(), 3);
+    EXPECT_EQ(model.Grid().Table().CurrentRow(), 4);
+    // Header cells cannot be selected.
+    SendMessageW(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointOf(grid.CellRect({0, 2})));
+    EXPECT_EQ(model.Grid().Table().CurrentColumn(), 3);
+
+    SendMessageW(grid.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, PointOf(grid.CellRect({1, 0})));
+    EXPECT_EQ(GridText(grid.Handle(), 1, 0), Wide("タイプ 1"));
+    SendMessageW(grid.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, PointOf(grid.CellRect({1, 2})));
+    EXPECT_EQ(GridText(grid.Handle(), 1, 2), L"");
+    EXPECT_EQ(GridText(grid.Handle(), 1, 1), L"1P");
+    // The right button does not move the selection.
+    EXPECT_EQ(model.Grid().Table().CurrentColumn(), 3);
+    EXPECT_EQ(model.Grid().Table().CurrentRow(), 4);
+}
+
+TEST_F(MainWindowViewTest, IdleTurnsShowASwitchKeyInTheStatusRow) {
+    const HWND grid = shell->Main().Control(kMainGrid);
+    platform.SetKeyDown(VK_F2, true);
+    EXPECT_TRUE(RunUntil([&] { return GridText(grid, 2, 1) == L"1P"; }));
+    platform.SetKeyDown(VK_F2, false);
+    platform.SetKeyDown(VK_LSHIFT, true);
+    platform.SetKeyDown(VK_F3, true);
+    EXPECT_TRUE(RunUntil([&] { return GridText(grid, 3, 1) == L"2P"; }));
+    EXPECT_EQ(GridText(grid, 2, 1), L"1P");
+}
+
+TEST_F(MainWindowViewTest, ListSelectionSavesTheGameLeftAndLoadsTheOneChosen) {
+    WriteWholeFile(Cp932("あ.gmp"), ReadWholeFile(Cp932("新規ゲーム.gmp")));
+    shell->Model().Library().LoadGameList(Cp932("新規ゲーム"));
+    shell->Main().Refresh();
+    const HWND list = shell->Main().Control(kMainFileList);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(ListItem(list, 0), Wide("あ"));
+    shell->Model().Grid().SetCell(4, 3, Cp932("PAD 1-2"));
+
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(shell->Main().Handle(), WM_COMMAND, MAKEWPARAM(kMainFileList, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(shell->Model().Library().CurrentGameName(), Cp932("あ"));
+    EXPECT_NE(ReadWholeFile(Cp932("新規ゲーム.gmp")).find(Cp932("PAD 1-2")), std::string::npos);
+}
+
+}  // namespace
+
+}  // namespace kelvaro::testing

@@ -1,0 +1,203 @@
+#include "ui/qt/IdleLoop.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSocketNotifier>
+
+#include "game/MainWindowModel.h"
+#include "platform/WakeUps.h"
+#include "ui/qt/QtDesktop.h"
+
+namespace kelvaro::ui {
+namespace {
+
+constexpr int kPollMs = 1;
+
+// Events that come often and change nothing a turn reads: painting, and the
+// pointer moving over the windows without a button.
+bool ChangesNothingATurnReads(QEvent::Type type) {
+    switch (type) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::MouseMove:
+        case QEvent::HoverMove:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Expose:
+        case QEvent::PolishRequest:
+        case QEvent::Polish:
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+        case QEvent::DeferredDelete:
+        case QEvent::SockAct:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+IdleLoop::IdleLoop(MainWindowModel& model, QtDesktop& desktop, WakeUps* wakeUps,
+                   std::function<void()> afterTurn)
+    : model_(model), desktop_(desktop), wakeUps_(wakeUps), afterTurn_(std::move(afterTurn)) {
+    soon_.setSingleShot(true);
+    soon_.setInterval(0);
+    poll_.setInterval(kPollMs);
+    poll_.setTimerType(Qt::PreciseTimer);
+    connect(&soon_, &QTimer::timeout, this, &IdleLoop::Turn);
+    connect(&poll_, &QTimer::timeout, this, &IdleLoop::Turn);
+    echoWait_.setSingleShot(true);
+    connect(&echoWait_, &QTimer::timeout, this, &IdleLoop::EchoWaitEnded);
+    connect(&desktop_, &QtDesktop::MessageBoxOpened, this, &IdleLoop::Pause);
+    connect(&desktop_, &QtDesktop::MessageBoxClosed, this, &IdleLoop::Resume);
+}
+
+IdleLoop::~IdleLoop() {
+    if (started_) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void IdleLoop::Start() {
+    if (started_) return;
+    started_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+    FollowDescriptors();
+    RequestTurn();
+    UpdatePolling();
+}
+
+void IdleLoop::Pause() {
+    ++pauses_;
+    soon_.stop();
+    // No turn drains it while paused.
+    WatchEchoAgain();
+    UpdatePolling();
+}
+
+void IdleLoop::Resume() {
+    if (pauses_ > 0) --pauses_;
+    // Pads, keys and windows went unread while the box was open.
+    RequestTurn();
+    UpdatePolling();
+}
+
+void IdleLoop::RequestTurn() {
+    if (Running() && !soon_.isActive()) soon_.start();
+}
+
+void IdleLoop::UpdatePolling() {
+    const bool poll = Running() && (wakeUps_ == nullptr || wakeUps_->NeedsPolling());
+    if (poll && !poll_.isActive()) poll_.start();
+    if (!poll && poll_.isActive()) poll_.stop();
+}
+
+void IdleLoop::Turn() { RunTurn(-1); }
+
+void IdleLoop::RunTurn(int drained) {
+    if (!Running()) return;
+    // The done flag only ever asked to wait for the next event or not; what
+    // runs a turn now is the wake-ups.
+    bool done = false;
+    // What arrived there, unwatched or not yet dispatched, is read by the turn.
+    const int echo = wakeUps_ != nullptr ? wakeUps_->EchoDescriptor() : -1;
+    if (echo >= 0 && echo != drained) wakeUps_->Drain(echo);
+    desktop_.Run([&] { model_.Turn(done); });
+    desktop_.Run(afterTurn_);
+    if (wakeUps_ != nullptr) {
+        if (wakeUps_->AfterTurn()) RequestTurn();
+        FollowDescriptors();
+        FollowEcho();
+    }
+    UpdatePolling();
+}
+
+void IdleLoop::FollowEcho() {
+    const int fd = wakeUps_->EchoDescriptor();
+    if (fd < 0 || !wakeUps_->EchoAwaited()) {
+        WatchEchoAgain();
+        return;
+    }
+    if (fd != unwatchedEcho_) {
+        WatchEchoAgain();
+        QSocketNotifier* notifier = NotifierOf(fd);
+        if (notifier == nullptr) return;
+        notifier->setEnabled(false);
+        unwatchedEcho_ = fd;
+        echoWait_.start(wakeUps_->EchoWait());
+    }
+    // The wait is counted from the last turn that sent keys, without
+    // starting the timer again in every such turn.
+    lastEcho_ = std::chrono::steady_clock::now();
+}
+
+void IdleLoop::EchoWaitEnded() {
+    const auto left = wakeUps_->EchoWait() - (std::chrono::steady_clock::now() - lastEcho_);
+    if (left > left.zero()) {
+        echoWait_.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+        return;
+    }
+    WatchEchoAgain();
+}
+
+void IdleLoop::WatchEchoAgain() {
+    if (unwatchedEcho_ < 0) return;
+    echoWait_.stop();
+    // Whatever it holds by now wakes the loop at once.
+    if (QSocketNotifier* notifier = NotifierOf(unwatchedEcho_)) notifier->setEnabled(true);
+    unwatchedEcho_ = -1;
+}
+
+QSocketNotifier* IdleLoop::NotifierOf(int fd) {
+    for (const std::unique_ptr<QSocketNotifier>& notifier : notifiers_)
+        if (notifier->socket() == fd) return notifier.get();
+    return nullptr;
+}
+
+void IdleLoop::Woken(QSocketDescriptor fd) {
+    // Drained whether or not a turn may run, so a report wakes the loop once.
+    const bool changes = wakeUps_->Drain(static_cast<int>(fd));
+    FollowDescriptors();
+    if (!changes || !Running()) return;
+    // At once rather than on the next pass of Qt's loop: a press reaches
+    // the game sooner, and the pass it saves is most of a wake-up's cost.
+    soon_.stop();
+    RunTurn(static_cast<int>(fd));
+}
+
+void IdleLoop::FollowDescriptors() {
+    if (wakeUps_ == nullptr || (descriptorsFollowed_ && wakeUps_->Version() == descriptorsVersion_))
+        return;
+    descriptorsFollowed_ = true;
+    descriptorsVersion_ = wakeUps_->Version();
+    // A notifier may be the one whose signal runs this: it goes once that
+    // returns.
+    for (std::unique_ptr<QSocketNotifier>& old : notifiers_) {
+        old->setEnabled(false);
+        old.release()->deleteLater();
+    }
+    notifiers_.clear();
+    for (int fd : wakeUps_->Descriptors()) {
+        auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read, this);
+        notifier->setEnabled(fd != unwatchedEcho_);
+        connect(notifier.get(), &QSocketNotifier::activated, this, &IdleLoop::Woken);
+        notifiers_.push_back(std::move(notifier));
+    }
+    // Gone with its source: nothing left to drain.
+    if (unwatchedEcho_ >= 0 && NotifierOf(unwatchedEcho_) == nullptr) {
+        echoWait_.stop();
+        unwatchedEcho_ = -1;
+    }
+}
+
+bool IdleLoop::eventFilter(QObject* watched, QEvent* event) {
+    const bool own = watched == &soon_ || watched == &poll_ || watched == &echoWait_ ||
+                     watched->parent() == this;
+    if (!own && !ChangesNothingATurnReads(event->type())) RequestTurn();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kelvaro::ui
