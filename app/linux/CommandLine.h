@@ -25,6 +25,10 @@ void RemoveOwnOptions(int& argc, char** argv);
 
 std::string HelpText();
 std::string VersionText();
+// What the program says when no desktop can show its windows; only a program
+// started from its build tree points to the source tree's run command.
+std::string NoDisplayText(bool fromSourceTree);
+bool RunFromSourceTree();
 
 // Creates the folder (and its parents) when missing and makes it the current
 // folder. Returns the reason it failed, empty on success.

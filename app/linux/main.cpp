@@ -11,11 +11,11 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/PosixFiles.h"
 #include "platform/linux/X11Display.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/qt/Application.h"
 #include "ui/qt/QtDesktop.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/Shell.h"
-#include "ui/common/WindowTexts.h"
 
 namespace {
 
@@ -53,9 +53,7 @@ int main(int argc, char** argv) {
     }
     app::RemoveOwnOptions(argc, argv);
     if (!DesktopReachable()) {
-        std::fprintf(stderr,
-                     "kelvaro: no display to show the windows on (DISPLAY and WAYLAND_DISPLAY "
-                     "are unset or unreachable); scripts/run.sh starts a private X server\n");
+        std::fputs(app::NoDisplayText(app::RunFromSourceTree()).c_str(), stderr);
         return 1;
     }
     ui::Application app(argc, argv);

@@ -33,7 +33,7 @@ TEST(CommandLine, ChoosesTheGamesFolder) {
         {{"--games-folder"}, nullptr, Action::Error, ""},
         {{"--games-folder"}, "", Action::Error, ""},
         {{"--games-folder="}, "/home/ann", Action::Error, ""},
-        {{"--games-folderx"}, "/home/ann", Action::Run, ""},  // not ours: left to Qt
+        {{"--games-folderx"}, "/home/ann", Action::Error, ""},
         {{"--games-folder=x", "--help"}, "/home/ann", Action::Help, ""},
         {{"-h"}, "/home/ann", Action::Help, ""},
         {{"--version", "--games-folder="}, "/home/ann", Action::Version, ""},
@@ -45,6 +45,36 @@ TEST(CommandLine, ChoosesTheGamesFolder) {
         EXPECT_EQ(line.action, c.action) << shown;
         EXPECT_EQ(line.gamesFolder, c.folder) << shown;
         EXPECT_EQ(line.error.empty(), c.action != Action::Error) << shown;
+    }
+}
+
+TEST(CommandLine, RefusesWhatNeitherKelvaroNorQtTakes) {
+    struct Case {
+        std::vector<const char*> args;
+        Action action;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, Action::Error},
+        {{"-x"}, Action::Error},
+        {{"game"}, Action::Error},
+        {{"-"}, Action::Error},
+        {{"-platform"}, Action::Error},  // its value is missing
+        {{"-platform", "xcb", "extra"}, Action::Error},
+        {{"-platform", "offscreen"}, Action::Run},
+        {{"--platform", "offscreen"}, Action::Run},
+        {{"-style=fusion", "-reverse"}, Action::Run},
+        {{"-display", ":1", "--games-folder=g"}, Action::Run},
+        {{"-qwindowtitle", "--bogus"}, Action::Run},  // a value, not an option
+        {{"-reverse=1"}, Action::Error},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const char* arg : c.args) shown += std::string(arg) + " ";
+        const CommandLine line = Parse(c.args);
+        EXPECT_EQ(line.action, c.action) << shown;
+        if (c.action == Action::Error) {
+            EXPECT_NE(line.error.find(c.args.back()), std::string::npos) << shown << line.error;
+        }
     }
 }
 
