@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/ExtendedKeys.h"
 #include "platform/win32/WinApi.h"
 
 namespace kelvaro::win32_backend {
@@ -25,7 +26,9 @@ void SendKeyEvents(const KeyEvent* events, int count) {
             input.type = INPUT_KEYBOARD;
             input.ki.wVk = event.virtualKey;
             input.ki.wScan = event.scanCode;
-            if (event.flags & kKeyEventExtended) input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+            if (SendsExtendedScanCode(event.virtualKey)) {
+                input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+            }
             if (event.flags & kKeyEventKeyUp) input.ki.dwFlags |= KEYEVENTF_KEYUP;
         }
         SendInput(static_cast<UINT>(n), inputs, sizeof(INPUT));

@@ -1,3 +1,4 @@
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -200,6 +201,34 @@ TEST_F(X11KeysTest, HeldBorrowedKeyKeepsItsKeycodeWhileOthersAreLent) {
     EXPECT_FALSE(up.press);
     EXPECT_EQ(up.keycode, held);
     EXPECT_TRUE(Carries(held, kF13Keysym));
+}
+
+// A game on X reads keycodes: each key reaches it as the key whose name the
+// player gave, the main Enter and not the keypad's, the right-hand modifier
+// and not the left one.
+TEST_F(X11KeysTest, EachKeyReachesXAsTheKeyThatCarriesItsName) {
+    struct Case {
+        int virtualKey;
+        std::vector<unsigned long> keysyms;  // any of them
+    } cases[] = {
+        {0x0D, {XK_Return}},    {0x6F, {XK_KP_Divide}}, {0xBF, {XK_slash}},
+        {0xA0, {XK_Shift_L}},   {0xA1, {XK_Shift_R}},   {0xA2, {XK_Control_L}},
+        {0xA3, {XK_Control_R}}, {0xA4, {XK_Alt_L}},     {0xA5, {XK_Alt_R, XK_ISO_Level3_Shift}},
+        {0x2D, {XK_Insert}},    {0x2E, {XK_Delete}},    {0x24, {XK_Home}},
+        {0x23, {XK_End}},       {0x21, {XK_Prior}},     {0x22, {XK_Next}},
+        {0x25, {XK_Left}},      {0x28, {XK_Down}},      {0x60, {XK_KP_0, XK_KP_Insert}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.virtualKey);
+        Send({Down(c.virtualKey), Up(c.virtualKey)});
+        const ReceivedKey down = Next();
+        Next();
+        // The keysym on the key's first level, as the server's keymap has it.
+        const auto keysyms = receiver->KeysymsOn(down.keycode);
+        ASSERT_FALSE(keysyms.empty());
+        EXPECT_NE(std::find(c.keysyms.begin(), c.keysyms.end(), keysyms.front()), c.keysyms.end())
+            << "keycode " << down.keycode << " carries " << std::hex << keysyms.front();
+    }
 }
 
 TEST_F(X11KeysTest, KeysStillHeldAreReleasedOnDestruction) {

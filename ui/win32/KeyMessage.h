@@ -12,7 +12,9 @@
 namespace kelvaro::ui::win32 {
 
 // VK_LSHIFT/VK_RSHIFT, VK_LCONTROL/VK_RCONTROL and VK_LMENU/VK_RMENU in
-// place of the generic codes, from the message's scan code and extended bit.
+// place of the generic codes, from the message's scan code and extended bit;
+// the key itself in place of VK_PROCESSKEY while an IME is on, 0 when the
+// scan code names no key.
 uint16_t VirtualKeyOf(WPARAM virtualKey, LPARAM flags);
 
 // The modifiers held with the key, from the thread's key state; a modifier

@@ -44,6 +44,23 @@ const std::vector<KeyMessage>& TestWindow::WaitForKeys(size_t count, DWORD timeo
     return keys_;
 }
 
+bool TestWindow::ListenToRawInput() {
+    RAWINPUTDEVICE keyboard{};
+    keyboard.usUsagePage = 0x01;  // generic desktop
+    keyboard.usUsage = 0x06;      // keyboard
+    keyboard.hwndTarget = window_;
+    return RegisterRawInputDevices(&keyboard, 1, sizeof keyboard) != FALSE;
+}
+
+const std::vector<RawKey>& TestWindow::WaitForRawKeys(size_t count, DWORD timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (rawKeys_.size() < count && GetTickCount64() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        Pump();
+    }
+    return rawKeys_;
+}
+
 void TestWindow::Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -55,6 +72,19 @@ void TestWindow::Pump() {
 LRESULT CALLBACK TestWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<TestWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
+        case WM_INPUT: {
+            RAWINPUT input;
+            UINT size = sizeof input;
+            if (self &&
+                GetRawInputData(reinterpret_cast<HRAWINPUT>(lParam), RID_INPUT, &input, &size,
+                                sizeof(RAWINPUTHEADER)) != static_cast<UINT>(-1) &&
+                input.header.dwType == RIM_TYPEKEYBOARD) {
+                const RAWKEYBOARD& key = input.data.keyboard;
+                self->rawKeys_.push_back({key.VKey, key.MakeCode, (key.Flags & RI_KEY_E0) != 0,
+                                          (key.Flags & RI_KEY_BREAK) != 0});
+            }
+            break;  // DefWindowProc cleans up after WM_INPUT
+        }
         case WM_KEYDOWN:
         case WM_KEYUP:
         case WM_SYSKEYDOWN:

@@ -17,6 +17,14 @@ struct KeyMessage {
     bool extended;
 };
 
+// A key as raw input reports it, which is how many games read the keyboard.
+struct RawKey {
+    USHORT virtualKey;
+    USHORT makeCode;
+    bool e0;
+    bool up;
+};
+
 class TestWindow {
 public:
     explicit TestWindow(const wchar_t* title);
@@ -29,6 +37,10 @@ public:
     bool BringToFront();
     // Runs the message loop until `count` key messages came or the time ran out.
     const std::vector<KeyMessage>& WaitForKeys(size_t count, DWORD timeoutMs = 5000);
+    // Registers the window for raw keyboard input; false when refused.
+    bool ListenToRawInput();
+    // Runs the message loop until `count` raw keys came or the time ran out.
+    const std::vector<RawKey>& WaitForRawKeys(size_t count, DWORD timeoutMs = 5000);
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -36,6 +48,7 @@ private:
 
     HWND window_ = nullptr;
     std::vector<KeyMessage> keys_;
+    std::vector<RawKey> rawKeys_;
 };
 
 }  // namespace kelvaro::win32_backend
