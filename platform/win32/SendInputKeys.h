@@ -10,8 +10,9 @@
 namespace kelvaro::win32_backend {
 
 // Sends the batch in order, with the virtual-key code and scan code each event
-// holds, and the E0 prefix where a keyboard sends one for that key. Events that Windows refuses (a
-// locked input desktop, a game running as administrator) are lost, as typed keys would be.
+// holds, and the E0 prefix where a keyboard sends one for that key. Events
+// that Windows refuses (a locked input desktop, a game running as
+// administrator) are lost, as typed keys would be.
 void SendKeyEvents(const KeyEvent* events, int count);
 // 0x80 while the key is down.
 uint8_t KeyState(int virtualKey);

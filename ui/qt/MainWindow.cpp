@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/common/WindowLayout.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/qt/QtDesktop.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/TextGridView.h"
 #include "ui/qt/WindowFont.h"
-#include "ui/common/WindowLayout.h"
-#include "ui/common/WindowTexts.h"
 
 namespace kelvaro::ui {
 

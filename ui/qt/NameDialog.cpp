@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/common/WindowLayout.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/qt/Cp932LineEdit.h"
 #include "ui/qt/QtDesktop.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/WindowFont.h"
-#include "ui/common/WindowLayout.h"
-#include "ui/common/WindowTexts.h"
 
 namespace kelvaro::ui {
 

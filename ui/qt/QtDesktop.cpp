@@ -6,8 +6,8 @@
 #include <QStringDecoder>
 #include <string_view>
 
-#include "ui/qt/QtText.h"
 #include "ui/common/WindowTexts.h"
+#include "ui/qt/QtText.h"
 
 namespace kelvaro::ui {
 

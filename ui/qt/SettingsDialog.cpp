@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "game/Texts.h"
+#include "ui/common/WindowLayout.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/qt/Cp932CellEditor.h"
 #include "ui/qt/Cp932LineEdit.h"
 #include "ui/qt/Cp932Memo.h"
@@ -14,8 +16,6 @@
 #include "ui/qt/Spinner.h"
 #include "ui/qt/TextGridView.h"
 #include "ui/qt/WindowFont.h"
-#include "ui/common/WindowLayout.h"
-#include "ui/common/WindowTexts.h"
 
 namespace kelvaro::ui {
 

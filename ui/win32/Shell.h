@@ -12,11 +12,11 @@
 #include "game/NameDialogModel.h"
 #include "game/SettingsDialogModel.h"
 #include "platform/Platform.h"
+#include "platform/win32/PadReadWatch.h"
 #include "ui/win32/Desktop.h"
 #include "ui/win32/MainWindow.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/NameDialog.h"
-#include "platform/win32/PadReadWatch.h"
 #include "ui/win32/SettingsDialog.h"
 #include "ui/win32/WindowFont.h"
 
