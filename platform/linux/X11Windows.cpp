@@ -110,8 +110,15 @@ EventMeaning X11Windows::Saw(const XEvent& event) {
 X11Windows::Name X11Windows::ReadForegroundName() {
     // Selected before reading, so that a change after the read always sends a notice.
     WatchRoot();
-    Window active = ActiveWindow();
+    bool managed = false;
+    Window active = ActiveWindow(managed);
     Watch(active);
+    if (managed && active == 0) {
+        // The window manager says no X window is in front (a Wayland
+        // window under XWayland, or none at all), and will say when one is.
+        known_ = true;
+        return Name::Absent;
+    }
     if (active != 0) {
         Name name = ReadName(active);
         // A window already gone sends no notice when a new one takes its id:
@@ -156,7 +163,7 @@ void X11Windows::Watch(unsigned long window) {
     XSelectInput(d, window, window == root_ ? rootMask_ | mask : mask);
 }
 
-unsigned long X11Windows::ActiveWindow() {
+unsigned long X11Windows::ActiveWindow(bool& managed) {
     Display* d = display_.Get();
     Atom type = 0;
     int format = 0;
@@ -167,6 +174,7 @@ unsigned long X11Windows::ActiveWindow() {
                            &format, &count, &after, &data) == Success &&
         type == XA_WINDOW && format == 32 && count == 1) {
         active = *reinterpret_cast<Window*>(data);
+        managed = true;
     }
     if (data) XFree(data);
     return active;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The title of the window in front, in CP932: the window _NET_ACTIVE_WINDOW
-// names, or else the input focus walked up to the first window with a name.
+// names (none when it names no window), or, where no window manager keeps
+// that property, the input focus walked up to the first window with a name.
 
 #include <cstddef>
 #include <string>
@@ -37,7 +38,9 @@ private:
     Name ReadForegroundName();
     void WatchRoot();
     void Watch(unsigned long window);
-    unsigned long ActiveWindow();
+    // The window _NET_ACTIVE_WINDOW names, 0 for none; `managed` tells
+    // whether a window manager keeps the property at all.
+    unsigned long ActiveWindow(bool& managed);
     unsigned long FocusWindow();
     Name ReadName(unsigned long window);
     Name ReadProperty(unsigned long window, unsigned long property);

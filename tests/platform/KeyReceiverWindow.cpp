@@ -126,6 +126,14 @@ void KeyReceiverWindow::SetActiveWindowProperty(XWindowId active) {
     XSync(display_, False);
 }
 
+void KeyReceiverWindow::SetNoActiveWindow() {
+    Atom property = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    Window none = 0;
+    XChangeProperty(display_, DefaultRootWindow(display_), property, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&none), 1);
+    XSync(display_, False);
+}
+
 XWindowId KeyReceiverWindow::CreateChild() {
     Window child = XCreateSimpleWindow(display_, window_, 10, 10, 50, 50, 0, 0, 0);
     XMapWindow(display_, child);

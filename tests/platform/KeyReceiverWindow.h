@@ -55,6 +55,9 @@ public:
     // _NET_ACTIVE_WINDOW on the root window, as a window manager keeps it;
     // 0 removes it.
     void SetActiveWindowProperty(XWindowId active);
+    // _NET_ACTIVE_WINDOW naming no window, as a window manager keeps it while
+    // a window that is not an X client's is in front.
+    void SetNoActiveWindow();
     // A child window inside this one, mapped.
     XWindowId CreateChild();
 

@@ -207,6 +207,22 @@ TEST_F(ManagedTitleTest, ActiveWindowChangesAreSeen) {
     EXPECT_EQ(PlatformTitleBecomes("Game 2"), "Game 2");
 }
 
+// Under XWayland the window manager names no X window while a Wayland window
+// is in front: the title is empty whatever X window has the focus, and kept
+// until the property changes, so nothing needs polling.
+TEST_F(ManagedTitleTest, NoActiveXWindowReadsEmptyAndWaitsForTheNotice) {
+    window->Focus();
+    EXPECT_EQ(Read(), "Game");
+    window->SetNoActiveWindow();
+    EXPECT_EQ(ReadAfterNotices(), "");
+    EXPECT_FALSE(windows.TakeUnwatchedRead());
+    const unsigned long next = XNextRequest(display.Get());
+    EXPECT_EQ(Read(), "");
+    EXPECT_EQ(XNextRequest(display.Get()), next);
+    window->SetActiveWindowProperty(window->Id());
+    EXPECT_EQ(ReadAfterNotices(), "Game");
+}
+
 TEST_F(ManagedTitleTest, ClosedActiveWindowReadsEmpty) {
     auto other = std::make_unique<KeyReceiverWindow>();
     other->SetWmName(other->Id(), "Closing");
