@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   umockdev libumockdev-dev
   fonts-ipafont-gothic
-  librsvg2-bin dpkg-dev desktop-file-utils lintian groff-base man-db
+  librsvg2-bin icoutils dpkg-dev desktop-file-utils lintian groff-base man-db
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine locales zip
 )
 

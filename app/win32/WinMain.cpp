@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "platform/win32/PowerThrottling.h"
 #include "platform/win32/Win32Platform.h"
 #include "ui/win32/ConsoleClose.h"
 #include "ui/win32/Shell.h"
@@ -12,6 +13,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Started from a console, Ctrl-C there closes the program as its close
     // box does; started otherwise there is no console, and nothing to do.
     AttachConsole(ATTACH_PARENT_PROCESS);
+    win32_backend::KeepFullSpeedWhenCovered();
     ui::win32::MessageLoop errorLoop;
     ui::win32::Desktop errors(errorLoop);
     try {

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/win32/BriefHoldRetry.h"
+
 namespace kelvaro::win32_backend {
 namespace {
 
@@ -64,8 +66,10 @@ bool TemporaryFile::ReplaceTarget(const std::wstring& target) {
         attributes |= old & kKeptAttributes;
     }
     if (!SetFileAttributesW(name_.c_str(), attributes)) return false;
-    if (!MoveFileExW(name_.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!RetryWhileHeldBriefly([&] {
+            return MoveFileExW(name_.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        }))
         return false;
     name_.clear();
     return true;

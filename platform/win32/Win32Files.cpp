@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/BriefHoldRetry.h"
 #include "platform/win32/TemporaryFile.h"
 #include "platform/win32/WinApi.h"
 #include "text/Cp932Wide.h"
@@ -60,7 +61,9 @@ bool ReadSome(HANDLE handle, char* buffer, size_t size, DWORD& got) {
 // Copies the file into temp and closes it again: Windows replaces no file
 // that is open, so a copy onto itself needs the source closed first.
 bool CopyInto(const std::wstring& from, TemporaryFile& temp) {
-    Handle source(OpenDiskFile(from));
+    HANDLE opened = INVALID_HANDLE_VALUE;
+    RetryWhileHeldBriefly([&] { return (opened = OpenDiskFile(from)) != INVALID_HANDLE_VALUE; });
+    Handle source(opened);
     if (source.Get() == INVALID_HANDLE_VALUE || !temp.Create()) return false;
     char buffer[8192];
     for (;;) {
@@ -127,7 +130,8 @@ bool Win32Files::CopyFile(const std::string& from, const std::string& to) const 
 
 bool Win32Files::DeleteFile(const std::string& name) const {
     std::wstring wide;
-    return DiskName(name, wide) && DeleteFileW(wide.c_str());
+    return DiskName(name, wide) &&
+           RetryWhileHeldBriefly([&] { return DeleteFileW(wide.c_str()) != 0; });
 }
 
 bool Win32Files::FileExists(const std::string& name) const {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fakes/FakePlatform.h"
@@ -159,6 +161,42 @@ TEST_F(Win32FilesTest, ReplacingKeepsTheOldFileWhenItFails) {
     EXPECT_EQ(DiskNames(),
               (std::vector<std::wstring>{L"folder.gmp", L"game.gmp", L"locked.gmp", L"open.gmp"}));
     SetFileAttributesW(L"locked.gmp", FILE_ATTRIBUTE_NORMAL);
+}
+
+// An indexer or a virus scanner opens the file for a moment, without sharing
+// it: replacing, copying and deleting wait for it to let go.
+TEST_F(Win32FilesTest, AFileHeldForAMomentIsReplacedCopiedAndDeletedOnceLetGo) {
+    struct Case {
+        const char* what;
+        const wchar_t* held;
+        std::function<bool(Win32Files&)> run;
+    } cases[] = {
+        {"replace", L"game.gmp", [](Win32Files& f) { return f.WriteFile("game.gmp", "new"); }},
+        {"copy from", L"game.gmp", [](Win32Files& f) { return f.CopyFile("game.gmp", "b.gmp"); }},
+        {"copy onto", L"b.gmp", [](Win32Files& f) { return f.CopyFile("game.gmp", "b.gmp"); }},
+        {"delete", L"b.gmp", [](Win32Files& f) { return f.DeleteFile("b.gmp"); }},
+    };
+    WriteWide(L"game.gmp", "old");
+    WriteWide(L"b.gmp", "b");
+    for (const Case& c : cases) {
+        HANDLE held = CreateFileW(c.held, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.what;
+        std::thread letGo([held] {
+            Sleep(150);
+            CloseHandle(held);
+        });
+        EXPECT_TRUE(c.run(files)) << c.what;
+        letGo.join();
+    }
+    EXPECT_EQ(ReadWide(L"game.gmp"), "new");
+    EXPECT_EQ(ReadWide(L"b.gmp"), "<missing>");
+
+    // Held for good: it fails as before, after the bounded wait.
+    HANDLE held = CreateFileW(L"game.gmp", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_FALSE(files.WriteFile("game.gmp", "newer"));
+    EXPECT_FALSE(files.DeleteFile("game.gmp"));
+    CloseHandle(held);
+    EXPECT_EQ(ReadWide(L"game.gmp"), "new");
 }
 
 TEST_F(Win32FilesTest, ReplacingKeepsTheHiddenAttribute) {
