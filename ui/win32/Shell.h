@@ -7,16 +7,17 @@
 #include <functional>
 
 #include "engine/PadEngine.h"
+#include "game/GameRecord.h"
 #include "game/KeyNames.h"
 #include "game/MainWindowModel.h"
 #include "game/NameDialogModel.h"
 #include "game/SettingsDialogModel.h"
 #include "platform/Platform.h"
+#include "platform/win32/PadReadWatch.h"
 #include "ui/win32/Desktop.h"
 #include "ui/win32/MainWindow.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/NameDialog.h"
-#include "platform/win32/PadReadWatch.h"
 #include "ui/win32/SettingsDialog.h"
 #include "ui/win32/WindowFont.h"
 
@@ -64,6 +65,7 @@ private:
     win32_backend::PadReadWatch backend_;
     KeyNames keyNames_;
     PadEngine pads_;
+    GameRecord record_;
     SettingsDialogModel settings_;
     NameDialogModel nameModel_;
     MainWindowModel model_;
