@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/GameLimits.h"
 #include "game/Texts.h"
 
 namespace kelvaro {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "game/GameLimits.h"
 #include "game/TextTable.h"
 
 namespace kelvaro {
@@ -32,8 +33,8 @@ struct GameRecord {
     // Keys go out only while the foreground window has exactly this title;
     // empty: whatever window is in front.
     std::string windowTitle;
-    int playerCount = 0;  // 1..5 once fitted
-    int buttonCount = 0;  // 1..20 once fitted
+    int playerCount = 0;  // kMinPlayerCount..kMaxPlayerCount once fitted
+    int buttonCount = 0;  // kMinButtonCount..kMaxButtonCount once fitted
     // Which keys switch a player's type: 0 F-keys, 1 digit keys, 2 numpad;
     // -1 when the dialog's list has no item selected.
     int switchKeyKind = 0;

@@ -2,6 +2,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeWindows.h"
+#include "game/GameRecord.h"
 #include "game/KeyNames.h"
 #include "game/OverwriteQuestion.h"
 #include "game/SettingsDialogModel.h"
@@ -89,7 +90,14 @@ TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
     EXPECT_EQ(s.keys.CurrentColumn(), 3);
     EXPECT_EQ(s.keys.CurrentRow(), 4);
 
+    // What the main window shows stays while the dialog makes a new game.
+    record.assignments.SetCell(1, 2, "PAD 0-0");
+    record.ApplyCounts();
+    record.onePadPerPlayer = false;
     dialog.PrepareDialog("");
+    EXPECT_EQ(s.assignments.Cell(1, 2), "PAD 0-0");
+    EXPECT_EQ(s.applied.playerCount, 5);
+    EXPECT_FALSE(s.onePadPerPlayer);
     EXPECT_EQ(s.name, "");
     EXPECT_EQ(s.windowTitle, "");
     EXPECT_EQ(s.comment, "");
