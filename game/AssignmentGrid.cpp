@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "game/CommentPreview.h"
-#include "game/GameFileFormat.h"
 #include "game/PadCellText.h"
 #include "game/Texts.h"
 
@@ -20,10 +19,6 @@ uint16_t FirstByteKey(std::string_view keyText) {
 }
 }  // namespace
 
-AssignmentGrid::AssignmentGrid(KeyNames& keyNames, PadEngine& pads,
-                               const SettingsDialogModel& settings)
-    : keyNames_(keyNames), pads_(pads), settings_(settings) {}
-
 void AssignmentGrid::OnCreate() {
     grid_.SetColumnCount(kAssignmentColumns);
     grid_.SetRowCount(kInitialGridRows);
@@ -38,11 +33,11 @@ void AssignmentGrid::OnCreate() {
 }
 
 int AssignmentGrid::ActivePlayerCount() const {
-    return std::clamp(playerCount_, 0, kMaxPlayerCount);
+    return std::clamp(PlayerCount(), 0, kMaxPlayerCount);
 }
 
 void AssignmentGrid::Resize() {
-    grid_.SetRowCount(buttonCount_ + kFirstButtonRow);
+    grid_.SetRowCount(ButtonCount() + kFirstButtonRow);
     // A grid that shrinks keeps its current cell on a row it still shows.
     int lastRow = std::max(grid_.RowCount() - 1, kStatusRow);
     if (grid_.CurrentRow() > lastRow) grid_.SetCurrentCell(grid_.CurrentColumn(), lastRow);
@@ -50,29 +45,18 @@ void AssignmentGrid::Resize() {
 
 void AssignmentGrid::ApplyGameSettings() {
     holdsGame_ = true;
-    const GameSettings& record = settings_.Settings();
-    playerCount_ = record.Players;
-    buttonCount_ = record.Buttons;
-    switchKeyType_ = record.SetType;
+    record_.ApplyCounts();
     Resize();
     grid_.SetCell(0, 0, {});
-    for (int button = 0; button < buttonCount_; ++button)
-        grid_.SetCell(0, button + kFirstButtonRow, record.Keys.Cell(0, button + 1));
+    for (int button = 0; button < ButtonCount(); ++button)
+        grid_.SetCell(0, button + kFirstButtonRow, record_.keys.Cell(0, button + 1));
     RebuildMapping();
-    commentLabel_ = CommentPreview(record.Comment);
+    commentLabel_ = CommentPreview(record_.comment);
     selectLabel_ = kTextSelectLabelPrefix();
     const auto& kinds = kTextSwitchKeyTypes();
-    if (record.SetType >= 0 && record.SetType < static_cast<int>(kinds.size()))
-        selectLabel_ += kinds[record.SetType];
+    const int kind = SwitchKeyType();
+    if (kind >= 0 && kind < static_cast<int>(kinds.size())) selectLabel_ += kinds[kind];
     ++labelsRevision_;
-}
-
-void AssignmentGrid::TakeLoadedGame(const GameData& data) {
-    playerCount_ = data.players;
-    buttonCount_ = data.buttons;
-    switchKeyType_ = data.switchKeyType;
-    Resize();
-    data.assignments.CopyInto(grid_);
 }
 
 int AssignmentGrid::FindPlayerType(std::string_view tag) const {
@@ -113,11 +97,11 @@ void AssignmentGrid::MapPadCell(int player, int row, const PadCell& cell,
     // passed over and claims no pad.
     if (cell.pad < 0 || cell.pad >= kPadCount) return;
     int pad = static_cast<int>(cell.pad);
-    if (shiftPad_ && padOwner[pad] >= 0 && padOwner[pad] != player) ++pad;
+    if (record_.onePadPerPlayer && padOwner[pad] >= 0 && padOwner[pad] != player) ++pad;
     if (pad >= kPadCount || cell.input < 0 || cell.input >= kInputCount) return;
     padOwner[pad] = player;
 
-    const std::string& keyText = settings_.Settings().Keys.Cell(player + 1, row - 1);
+    const std::string& keyText = record_.keys.Cell(player + 1, row - 1);
     uint8_t extended = 0;  // left as it is for a text that is no key name
     int code = keyNames_.FindKeyByName(keyText, extended);
     uint16_t key = code >= 0 ? static_cast<uint16_t>(code) : FirstByteKey(keyText);
@@ -125,7 +109,7 @@ void AssignmentGrid::MapPadCell(int player, int row, const PadCell& cell,
 }
 
 void AssignmentGrid::OnShiftPadClicked(bool checked) {
-    shiftPad_ = checked;
+    record_.onePadPerPlayer = checked;
     RebuildMapping();
 }
 

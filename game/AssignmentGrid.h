@@ -1,9 +1,10 @@
 #pragma once
 
 // The assignment grid: for each type column, the pad input of every button
-// row, and in the status row the players who use the type. It applies the
-// game settings, rebuilds the pad mapping from its cells and captures pad
-// presses into its current cell.
+// row, and in the status row the players who use the type. The grid's cells
+// are the game record's; it applies the record's counts, rebuilds the pad
+// mapping from its cells and the record's keys, and captures pad presses into
+// its current cell.
 
 #include <array>
 #include <cstdint>
@@ -12,13 +13,12 @@
 
 #include "engine/PadEngine.h"
 #include "game/GameLimits.h"
+#include "game/GameRecord.h"
 #include "game/KeyNames.h"
-#include "game/SettingsDialogModel.h"
 #include "game/TextTable.h"
 
 namespace kelvaro {
 
-struct GameData;
 struct PadCell;
 
 // The type column each player plays, 0 for none; player 1 first.
@@ -26,18 +26,19 @@ using PlayerTypeList = std::array<int32_t, kMaxPlayerCount>;
 
 class AssignmentGrid {
 public:
-    AssignmentGrid(KeyNames& keyNames, PadEngine& pads, const SettingsDialogModel& settings);
+    AssignmentGrid(KeyNames& keyNames, PadEngine& pads, GameRecord& record)
+        : keyNames_(keyNames), pads_(pads), record_(record) {}
 
-    const TextTable& Table() const { return grid_; }
+    const TextTable& Table() const { return record_.assignments; }
     // The counts of the game last applied or loaded.
-    int PlayerCount() const { return playerCount_; }
-    int ButtonCount() const { return buttonCount_; }
-    int SwitchKeyType() const { return switchKeyType_; }
+    int PlayerCount() const { return record_.applied.playerCount; }
+    int ButtonCount() const { return record_.applied.buttonCount; }
+    int SwitchKeyType() const { return record_.applied.switchKeyKind; }
     // PlayerCount as far as PlayerTypes can hold it: 0..5.
     int ActivePlayerCount() const;
     // True once a game's settings were applied: loaded, made new or confirmed.
     bool HoldsGame() const { return holdsGame_; }
-    bool ShiftPad() const { return shiftPad_; }
+    bool ShiftPad() const { return record_.onePadPerPlayer; }
     // As the last rebuild read them from the status row.
     const PlayerTypeList& PlayerTypes() const { return playerTypes_; }
     const std::string& SelectLabel() const { return selectLabel_; }
@@ -47,12 +48,9 @@ public:
 
     // The empty grid: the type headers and the first selectable cell.
     void OnCreate();
-    // Takes the counts and shape of the settings dialog's record, the button
-    // names, the labels, and rebuilds the mapping.
+    // Applies the record's counts, shows its button names and labels, and
+    // rebuilds the mapping.
     void ApplyGameSettings();
-    // The counts and the cells of a loaded game file; cells the file does not
-    // hold keep their texts.
-    void TakeLoadedGame(const GameData& data);
     void RebuildMapping();
     void OnShiftPadClicked(bool checked);
     // Right button only; column/row of the cell under the pointer, -1 outside.
@@ -80,13 +78,9 @@ private:
 
     KeyNames& keyNames_;
     PadEngine& pads_;
-    const SettingsDialogModel& settings_;
-    TextTable grid_;
-    int playerCount_ = 0;
-    int buttonCount_ = 0;
-    int switchKeyType_ = 0;
+    GameRecord& record_;
+    TextTable& grid_ = record_.assignments;
     bool holdsGame_ = false;
-    bool shiftPad_ = true;
     PlayerTypeList playerTypes_ = {};
     std::string selectLabel_ = "SelectLabel";
     std::string commentLabel_ = "CommentLabel";

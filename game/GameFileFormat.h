@@ -5,14 +5,13 @@
 // type columns and of rows per key column; the player, button and switch-key
 // counts; the assignment block; the key block with its column count; the
 // comment. Blocks are stored column by column, from row 1 of each column.
-// Parse and Serialize touch no file.
+// The codec touches no file.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "game/GameLimits.h"
-#include "game/TextTable.h"
+#include "game/GameRecord.h"
 
 namespace kelvaro {
 
@@ -26,39 +25,18 @@ constexpr size_t kMaxGameFileBytes = 16 * 1024 * 1024;
 // The game's file: the name followed by ".gmp".
 std::string GameFileName(std::string_view name);
 
-// One block of cells as a file holds it: `columns` columns of `rows` rows each,
-// from row 1, of which a file cut short holds only the first `cellsRead` in
-// column order. `cells` keeps those within a table's capacity.
-struct GameFileBlock {
-    long long columns = 0;
-    long long rows = 0;
-    long long cellsRead = 0;
-    TextTable cells;
+// Reads the file into the record: the window title, the counts (applied as
+// they are read), the assignment grid, the key table and the comment; the name
+// is not in the file. Any bytes give a record: counts are clamped into their
+// ranges, over-long lines cut. A file cut short sets what it reached; the
+// cells of the two tables it does not hold keep their texts. Button names the
+// key block does not hold come from the assignment block's column 0, one row
+// further down (its row 1 is the status row).
+void ParseGameFile(std::string_view bytes, GameRecord& record);
 
-    // True when the file holds the cell (column, row).
-    bool Holds(int column, int row) const;
-    // Writes every cell the block holds into the table; the others keep their
-    // texts.
-    void CopyInto(TextTable& table) const;
-};
-
-struct GameData {
-    std::string windowFilter;
-    int players = kMinPlayerCount;  // 1..5
-    int buttons = kMinButtonCount;  // 1..20
-    int switchKeyType = 0;          // 0..2
-    GameFileBlock assignments;      // the assignment grid
-    GameFileBlock keys;             // the key table
-    std::string comment;            // CR LF line ends, each line at most 255 bytes
-};
-
-// Any bytes give a record: counts are clamped into their ranges, over-long
-// lines cut, and a file cut short holds what it reached.
-GameData Parse(std::string_view bytes);
-
-// The file of the record: counts clamped into their ranges, the assignment
-// block's type columns and rows 1 to players + 19, and the key block's columns
-// and rows 1 to 20, from the record's tables whatever they hold.
-std::string Serialize(const GameData& data);
+// The file of the record, with its applied counts clamped into their ranges:
+// the assignment grid's type columns and rows 1 to players + 19, and the key
+// table's columns and rows 1 to 20, whatever the tables hold.
+std::string SerializeGameFile(const GameRecord& record);
 
 }  // namespace kelvaro

@@ -1,7 +1,5 @@
 #include "game/GameLibrary.h"
 
-#include <utility>
-
 #include "game/GameFileFormat.h"
 #include "game/GameNames.h"
 #include "game/LastGameFile.h"
@@ -35,10 +33,11 @@ bool GameLibrary::FillGameList(std::string_view name) {
 }
 
 void GameLibrary::CreateDefaultGame() {
-    const std::string& name = kTextDefaultGameName();
-    settings_.PrepareDialog(name);
+    // The record keeps what it holds: after the last game was deleted, the
+    // default game takes over its content.
+    record_.FitKeyTable();
     grid_.ApplyGameSettings();
-    SaveGame(name);
+    SaveGame(kTextDefaultGameName());
 }
 
 void GameLibrary::LoadLastGame() { LoadGameList(ReadLastGameName(platform_)); }
@@ -51,7 +50,7 @@ void GameLibrary::LoadGameList(std::string_view name) {
             // its name rather than trying again without end.
             currentGameName_ = kTextDefaultGameName();
             currentGameFile_ = GameFileName(currentGameName_);
-            settings_.SetTitle(currentGameName_);
+            record_.name = currentGameName_;
             return;
         }
     }
@@ -87,11 +86,11 @@ void GameLibrary::OnEditGameClicked(bool addGame) {
     }
     grid_.ApplyGameSettings();
     SaveGame(currentGameName_);
-    if (settings_.Settings().Title != currentGameName_) RenameGame(addGame, previousName);
+    if (record_.name != currentGameName_) RenameGame(addGame, previousName);
 }
 
 void GameLibrary::RenameGame(bool addGame, const std::string& previousName) {
-    const std::string title = settings_.Settings().Title;
+    const std::string title = record_.name;
     if (IsValidGameName(title) && platform_.CopyFile(currentGameFile_, GameFileName(title))) {
         if (addGame) grid_.ClearAssignments();
         const std::string oldName = currentGameName_;
@@ -109,7 +108,7 @@ void GameLibrary::RenameGame(bool addGame, const std::string& previousName) {
         platform_.DeleteFile(currentGameFile_);
         LoadGame(previousName);
     } else {
-        settings_.SetTitle(currentGameName_);
+        record_.name = currentGameName_;
         SaveGame(currentGameName_);
     }
 }
@@ -170,24 +169,14 @@ bool GameLibrary::WriteGameFile(std::string_view name) {
     // record holds nothing of it to save.
     if (!grid_.HoldsGame() && name == currentGameName_) return true;
     if (!IsValidGameName(name)) return false;
-    const GameSettings& record = settings_.Settings();
-    GameData data;
-    data.windowFilter = record.Class;
-    data.players = grid_.PlayerCount();
-    data.buttons = grid_.ButtonCount();
-    data.switchKeyType = grid_.SwitchKeyType();
-    data.assignments.cells = grid_.Table();
-    data.keys.cells = record.Keys;
-    data.comment = record.Comment;
     // Replaces the file atomically: a failed write leaves the old file whole.
-    return platform_.WriteFile(GameFileName(name), Serialize(data));
+    return platform_.WriteFile(GameFileName(name), SerializeGameFile(record_));
 }
 
 void GameLibrary::SaveGame(std::string_view name) {
     // The empty name is a new game's temporary file: the box names the game.
     if (!WriteGameFile(name))
-        ShowFileError(name.empty() ? settings_.Settings().Title : std::string(name),
-                      kTextSaveFailed());
+        ShowFileError(name.empty() ? record_.name : std::string(name), kTextSaveFailed());
 }
 
 void GameLibrary::LoadGame(std::string_view name) {
@@ -206,10 +195,10 @@ void GameLibrary::LoadGame(std::string_view name) {
     currentGameName_ = name;
     currentGameFile_ = GameFileName(name);
 
-    GameData data = Parse(bytes);
-    bytes = std::string();  // the file may be megabytes; its text now lives in data
-    grid_.TakeLoadedGame(data);
-    settings_.TakeLoadedGame(currentGameName_, std::move(data), grid_.Table());
+    ParseGameFile(bytes, record_);
+    bytes = std::string();  // the file may be megabytes; its text now lives in the record
+    record_.name = currentGameName_;
+    record_.FitKeyTable();
     grid_.ApplyGameSettings();
 }
 

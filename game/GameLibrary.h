@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/AssignmentGrid.h"
+#include "game/GameRecord.h"
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
@@ -26,10 +27,11 @@ struct GameList {
 
 class GameLibrary {
 public:
-    GameLibrary(Platform& platform, ProgramWindows& windows, SettingsDialogModel& settings,
-                NameDialogModel& nameDialog, AssignmentGrid& grid)
+    GameLibrary(Platform& platform, ProgramWindows& windows, GameRecord& record,
+                SettingsDialogModel& settings, NameDialogModel& nameDialog, AssignmentGrid& grid)
         : platform_(platform),
           windows_(windows),
+          record_(record),
           settings_(settings),
           nameDialog_(nameDialog),
           grid_(grid) {}
@@ -73,7 +75,7 @@ private:
     const std::string& SelectedGameName() const;
     // Selects the list's entry of that name, if it has one.
     void SelectListEntry(std::string_view name);
-    // The game file of the record; false when it could not be written.
+    // The record's game file; false when it could not be written.
     bool WriteGameFile(std::string_view name);
     // A box naming the game: the name followed by `what`.
     void ShowFileError(std::string_view name, const std::string& what);
@@ -84,6 +86,7 @@ private:
 
     Platform& platform_;
     ProgramWindows& windows_;
+    GameRecord& record_;
     SettingsDialogModel& settings_;
     NameDialogModel& nameDialog_;
     AssignmentGrid& grid_;

@@ -5,15 +5,15 @@
 namespace kelvaro {
 
 MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames,
-                                 PadEngine& pads, SettingsDialogModel& settings,
+                                 PadEngine& pads, GameRecord& record, SettingsDialogModel& settings,
                                  NameDialogModel& nameDialog)
     : platform_(platform),
       windows_(windows),
       pads_(pads),
-      settings_(settings),
-      grid_(keyNames, pads, settings),
-      switches_(platform, settings, grid_),
-      library_(platform, windows, settings, nameDialog, grid_) {}
+      record_(record),
+      grid_(keyNames, pads, record),
+      switches_(platform, record, grid_),
+      library_(platform, windows, record, settings, nameDialog, grid_) {}
 
 void MainWindowModel::Turn(bool& done) {
     if (startupDone_) {
@@ -39,8 +39,8 @@ void MainWindowModel::PollIdle(bool& done) {
         grid_.RebuildMapping();
     }
     if (windows_.ActiveWindow() != WindowId::Main) {
-        // The filter is read live: the settings dialog may be editing it.
-        const std::string& filter = settings_.Settings().Class;
+        // Read live: the settings dialog may be editing it.
+        const std::string& filter = record_.windowTitle;
         if (!filter.empty()) {
             size_t length = platform_.ForegroundWindowTitle(titleBuffer_, sizeof titleBuffer_);
             if (length >= sizeof titleBuffer_) length = sizeof titleBuffer_ - 1;

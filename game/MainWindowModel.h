@@ -10,6 +10,7 @@
 #include "engine/PadEngine.h"
 #include "game/AssignmentGrid.h"
 #include "game/GameLibrary.h"
+#include "game/GameRecord.h"
 #include "game/KeyNames.h"
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
@@ -22,7 +23,8 @@ namespace kelvaro {
 class MainWindowModel {
 public:
     MainWindowModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames,
-                    PadEngine& pads, SettingsDialogModel& settings, NameDialogModel& nameDialog);
+                    PadEngine& pads, GameRecord& record, SettingsDialogModel& settings,
+                    NameDialogModel& nameDialog);
 
     GameLibrary& Library() { return library_; }
     const GameLibrary& Library() const { return library_; }
@@ -54,7 +56,7 @@ private:
     Platform& platform_;
     ProgramWindows& windows_;
     PadEngine& pads_;
-    const SettingsDialogModel& settings_;
+    const GameRecord& record_;
     AssignmentGrid grid_;
     SwitchKeys switches_;
     GameLibrary library_;

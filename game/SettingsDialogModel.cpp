@@ -1,9 +1,5 @@
 #include "game/SettingsDialogModel.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "game/GameFileFormat.h"
 #include "game/GameNames.h"
 #include "game/OverwriteQuestion.h"
 #include "game/Texts.h"
@@ -11,9 +7,6 @@
 namespace kelvaro {
 
 namespace {
-
-// Rows of the key grid a reset empties: every row it can hold.
-constexpr int kKeyGridRows = TextTable::kMaxRows;
 
 bool IsAsciiLetterOrDigit(uint16_t key) {
     return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
@@ -26,50 +19,15 @@ char ToUpperAscii(uint16_t key) {
 }  // namespace
 
 void SettingsDialogModel::PrepareDialog(std::string_view name) {
-    GameSettings& s = record_;
     dialogGameName_ = name;
-    if (name.empty() || s.Keys.Cell(0, 0).empty()) {
-        s.Title.clear();
-        s.Class.clear();
-        s.Comment.clear();
-        for (int row = 0; row < kKeyGridRows; ++row) s.Keys.ClearRow(row);
-        const auto& arrows = kTextDefaultButtonNames();
-        for (size_t i = 0; i < arrows.size(); ++i) {
-            s.Keys.SetCell(0, static_cast<int>(i) + 1, arrows[i]);
-        }
-        s.Players = 2;
-        s.Buttons = 6;
-        s.SetType = 0;
-        // The first cell below the header, not where the last game was left.
-        s.Keys.SetCurrentCell(0, 1);
-    }
-    const auto& headers = kTextKeyGridHeaders();
-    for (size_t column = 0; column < headers.size(); ++column) {
-        s.Keys.SetCell(static_cast<int>(column), 0, headers[column]);
-    }
+    if (name.empty()) record_.ResetToNewGame();
     caption_ = kTextSettingsCaption();
     caption_ += name;
     UpdateCounts();
 }
 
-void SettingsDialogModel::UpdateCounts() {
-    GameSettings& s = record_;
-    // The spinners cannot hold a value outside their ranges.
-    s.Players = std::clamp(s.Players, kMinPlayerCount, kMaxPlayerCount);
-    s.Buttons = std::clamp(s.Buttons, kMinButtonCount, kMaxButtonCount);
-    playerLabel_ = std::to_string(s.Players);
-    buttonLabel_ = std::to_string(s.Buttons);
-    s.Keys.SetColumnCount(s.Players + 1);
-    s.Keys.SetRowCount(s.Buttons + 1);
-    // Like a grid control, keep the current cell inside the shown cells, below
-    // the fixed header row.
-    int column = std::clamp(s.Keys.CurrentColumn(), 0, s.Keys.ColumnCount() - 1);
-    int row = std::clamp(s.Keys.CurrentRow(), 1, s.Keys.RowCount() - 1);
-    s.Keys.SetCurrentCell(column, row);
-}
-
 DialogEnd SettingsDialogModel::OnOkClicked() {
-    const std::string& title = record_.Title;
+    const std::string& title = record_.name;
     if (title.empty()) {
         windows_.ShowMessage(WindowId::Settings, kTextEnterGameName(), kTextError(),
                              MessageButtons::Ok);
@@ -89,24 +47,8 @@ DialogEnd SettingsDialogModel::OnOkClicked() {
     return DialogEnd::Ok;
 }
 
-void SettingsDialogModel::TakeLoadedGame(std::string_view name, GameData&& data,
-                                         const TextTable& assignmentGrid) {
-    GameSettings& s = record_;
-    s.Title = name;
-    s.Class = std::move(data.windowFilter);
-    s.Players = data.players;
-    s.Buttons = data.buttons;
-    s.SetType = data.switchKeyType;
-    for (int row = 1; row <= kMaxButtonCount; ++row) {
-        s.Keys.SetCell(0, row, assignmentGrid.Cell(0, row + 1));
-    }
-    UpdateCounts();
-    data.keys.CopyInto(s.Keys);
-    s.Comment = std::move(data.comment);
-}
-
 void SettingsDialogModel::OnGridKeyDown(uint16_t key, ShiftState shift) {
-    TextTable& keys = record_.Keys;
+    TextTable& keys = record_.keys;
     keyCellRow_ = keys.CurrentRow();
     keyCellCol_ = keys.CurrentColumn();
     if (keyCellCol_ == 0) {
@@ -129,7 +71,7 @@ void SettingsDialogModel::OnGridKeyDown(uint16_t key, ShiftState shift) {
 
 void SettingsDialogModel::OnGridKeyUp() {
     if (advancePending_ == 0) return;
-    TextTable& keys = record_.Keys;
+    TextTable& keys = record_.keys;
     // From the cell of the key-down: the grid may have moved the current cell
     // in between (an arrow key), and the advance overrides that.
     if (keyCellRow_ < keys.RowCount() - 1) {
@@ -144,7 +86,7 @@ void SettingsDialogModel::OnGridKeyUp() {
 
 void SettingsDialogModel::OnGridMouseDown(bool rightButton, int column, int row) {
     if (!rightButton || column < 1 || row < 1) return;
-    record_.Keys.SetCell(column, row, {});
+    record_.keys.SetCell(column, row, {});
 }
 
 }  // namespace kelvaro

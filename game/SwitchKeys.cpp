@@ -16,12 +16,12 @@ struct KeyRange {
     int reset;
 };
 
-// SetType 0 = F-keys, 1 = digit keys, anything else (2, or no selection) =
+// Kind 0 = F-keys, 1 = digit keys, anything else (2, or no selection) =
 // numpad. Each reset key sits next to its switch keys: F10 after F9, digit 0
 // after 9, numpad 0 before numpad 1.
-KeyRange SwitchKeysOf(int setType) {
-    if (setType == 0) return {vk::kF1, vk::kF10};
-    if (setType == 1) return {kDigit1, kDigit0};
+KeyRange SwitchKeysOf(int kind) {
+    if (kind == 0) return {vk::kF1, vk::kF10};
+    if (kind == 1) return {kDigit1, kDigit0};
     return {kNumpad1, vk::kNumpad0};
 }
 
@@ -56,7 +56,7 @@ void SwitchKeys::Check(bool force) {
     if (player >= players) player = players - 1;
 
     PlayerTypeList types = grid_.PlayerTypes();
-    const KeyRange keys = SwitchKeysOf(settings_.Settings().SetType);
+    const KeyRange keys = SwitchKeysOf(record_.switchKeyKind);
     if (down(keys.reset)) {
         types.fill(0);
         force = true;

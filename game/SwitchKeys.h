@@ -1,19 +1,19 @@
 #pragma once
 
 // The switch keys: a held modifier picks the player, a switch key the type
-// column the player plays. The kind of keys (F-keys, digits, numpad) is the
-// settings dialog's record's, read live.
+// column the player plays. The kind of keys (F-keys, digits, numpad) is read
+// live from the game record, as the settings dialog edits it.
 
 #include "game/AssignmentGrid.h"
-#include "game/SettingsDialogModel.h"
+#include "game/GameRecord.h"
 #include "platform/Platform.h"
 
 namespace kelvaro {
 
 class SwitchKeys {
 public:
-    SwitchKeys(Platform& platform, const SettingsDialogModel& settings, AssignmentGrid& grid)
-        : platform_(platform), settings_(settings), grid_(grid) {}
+    SwitchKeys(Platform& platform, const GameRecord& record, AssignmentGrid& grid)
+        : platform_(platform), record_(record), grid_(grid) {}
 
     // Gives the held player the held type, or every player none with the
     // reset key; the grid's status row and mapping follow when a type
@@ -22,7 +22,7 @@ public:
 
 private:
     Platform& platform_;
-    const SettingsDialogModel& settings_;
+    const GameRecord& record_;
     AssignmentGrid& grid_;
 };
 

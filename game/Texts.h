@@ -26,7 +26,7 @@ const std::string& kTextStatusLabel();
 // Pad cell suffixes of the stick inputs: "←", "↑", "→", "↓" (left, up, right, down).
 const std::array<std::string, 4>& kTextStickArrows();
 const std::string& kTextSelectLabelPrefix();
-// Items of the switch-key kind list, in the order of the record's SetType.
+// Items of the switch-key kind list, in the order of the record's switchKeyKind.
 const std::array<std::string, 3>& kTextSwitchKeyTypes();
 const std::string& kTextDefaultGameName();
 const std::string& kTextCopyNamePrefix();

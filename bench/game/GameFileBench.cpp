@@ -21,9 +21,9 @@ void LoadLargeGame(benchmark::State& state, testing::LargeComment comment) {
     testing::WriteWholeFile("large.gmp", file);
     for (auto _ : state) {
         program.model.Library().LoadGame("large");
-        benchmark::DoNotOptimize(program.Record().Comment.data());
+        benchmark::DoNotOptimize(program.Record().comment.data());
     }
-    if (program.Record().Comment.size() < file.size() / 2) state.SkipWithError("comment not read");
+    if (program.Record().comment.size() < file.size() / 2) state.SkipWithError("comment not read");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(file.size()));
 }

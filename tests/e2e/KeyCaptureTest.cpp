@@ -17,7 +17,7 @@ using KeyCaptureTest = ProgramTest;
 
 TEST_F(KeyCaptureTest, AKeyPressedInTheKeyGridIsStoredByTheCodeOfItsPlace) {
     ActivateMainWindow();
-    const TextTable& keys = Shell().Settings().Settings().Keys;
+    const TextTable& keys = Shell().Settings().Record().keys;
     std::string stored;
     QTimer::singleShot(0, &Shell().Main(), [&] {
         QWidget& dialog = Shell().SettingsWindow();

@@ -5,6 +5,7 @@
 
 #include "engine/PadEngine.h"
 #include "fakes/FakeWindows.h"
+#include "game/GameRecord.h"
 #include "game/KeyNames.h"
 #include "game/MainWindowModel.h"
 #include "game/NameDialogModel.h"
@@ -18,15 +19,16 @@ struct Program {
         model.OnCreate();
         settings.OnCreate();
     }
-    const GameSettings& Record() const { return settings.Settings(); }
+    const GameRecord& Record() const { return record; }
 
     Platform& platform;
     FakeWindows windows;
     KeyNames keyNames{platform};
     PadEngine pads{platform};
-    SettingsDialogModel settings{platform, windows, keyNames};
+    GameRecord record;
+    SettingsDialogModel settings{platform, windows, keyNames, record};
     NameDialogModel nameDialog{platform, windows};
-    MainWindowModel model{platform, windows, keyNames, pads, settings, nameDialog};
+    MainWindowModel model{platform, windows, keyNames, pads, record, settings, nameDialog};
 };
 
 }  // namespace kelvaro::testing

@@ -9,53 +9,60 @@
 #include <string_view>
 
 #include "game/GameFileFormat.h"
+#include "game/GameLimits.h"
 #include "game/PadCellText.h"
 
 namespace {
 
-using kelvaro::GameData;
-using kelvaro::GameFileBlock;
+using kelvaro::GameRecord;
+using kelvaro::TextTable;
 
 void Check(bool condition) {
     if (!condition) std::abort();
 }
 
 // The cells the file format writes: `columns` columns, rows 1..rows.
-void CheckSameCells(const GameFileBlock& written, const GameFileBlock& read, int columns,
-                    int rows) {
+void CheckSameCells(const TextTable& written, const TextTable& read, int columns, int rows) {
     for (int column = 0; column < columns; ++column) {
-        for (int row = 1; row <= rows; ++row) {
-            Check(read.Holds(column, row));
-            Check(read.cells.Cell(column, row) == written.cells.Cell(column, row));
-        }
+        for (int row = 1; row <= rows; ++row)
+            Check(read.Cell(column, row) == written.Cell(column, row));
     }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const GameData first =
-        kelvaro::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    Check(first.players >= kelvaro::kMinPlayerCount && first.players <= kelvaro::kMaxPlayerCount);
-    Check(first.buttons >= kelvaro::kMinButtonCount && first.buttons <= kelvaro::kMaxButtonCount);
-    Check(first.switchKeyType >= 0 && first.switchKeyType <= kelvaro::kMaxSwitchKeyType);
+    GameRecord first;
+    kelvaro::ParseGameFile(std::string_view(reinterpret_cast<const char*>(data), size), first);
+    Check(first.playerCount >= kelvaro::kMinPlayerCount &&
+          first.playerCount <= kelvaro::kMaxPlayerCount);
+    Check(first.buttonCount >= kelvaro::kMinButtonCount &&
+          first.buttonCount <= kelvaro::kMaxButtonCount);
+    Check(first.switchKeyKind >= 0 && first.switchKeyKind <= kelvaro::kMaxSwitchKeyType);
     // The rebuild reads every button cell as a pad input.
     kelvaro::PadCell cell;
     for (int column = 0; column < kelvaro::kAssignmentColumns; ++column) {
-        for (int row = 1; row < kelvaro::TextTable::kMaxRows; ++row)
-            kelvaro::ParsePadCellText(first.assignments.cells.Cell(column, row), cell);
+        for (int row = 1; row < TextTable::kMaxRows; ++row)
+            kelvaro::ParsePadCellText(first.assignments.Cell(column, row), cell);
     }
 
-    const std::string bytes = kelvaro::Serialize(first);
-    const GameData second = kelvaro::Parse(bytes);
-    Check(second.windowFilter == first.windowFilter);
-    Check(second.players == first.players);
-    Check(second.buttons == first.buttons);
-    Check(second.switchKeyType == first.switchKeyType);
+    // Read back into a record holding none of the first one's cells: every
+    // cell written must come from the file.
+    const std::string bytes = kelvaro::SerializeGameFile(first);
+    GameRecord second;
+    for (int row = 0; row < TextTable::kMaxRows; ++row) {
+        second.assignments.ClearRow(row);
+        second.keys.ClearRow(row);
+    }
+    kelvaro::ParseGameFile(bytes, second);
+    Check(second.windowTitle == first.windowTitle);
+    Check(second.playerCount == first.playerCount);
+    Check(second.buttonCount == first.buttonCount);
+    Check(second.switchKeyKind == first.switchKeyKind);
     CheckSameCells(first.assignments, second.assignments, kelvaro::kAssignmentColumns,
-                   first.players + kelvaro::kMaxButtonCount - 1);
+                   first.playerCount + kelvaro::kMaxButtonCount - 1);
     CheckSameCells(first.keys, second.keys, kelvaro::kKeyColumns, kelvaro::kMaxButtonCount);
     Check(second.comment == first.comment);
-    Check(kelvaro::Serialize(second) == bytes);
+    Check(kelvaro::SerializeGameFile(second) == bytes);
     return 0;
 }

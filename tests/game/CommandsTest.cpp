@@ -29,7 +29,7 @@ protected:
     std::string SavedComment(const std::string& name) {
         Program other(fake);
         other.model.Library().LoadGame(name);
-        return other.settings.Settings().Comment;
+        return other.settings.Record().comment;
     }
 
     bool Exists(const std::string& file) { return fake.FileExists(file); }
@@ -83,7 +83,7 @@ TEST_F(CommandsTest, TheListShowsNamesUpToTheLastDotAndSelectsByName) {
     library.LoadGameList("no such game");
     EXPECT_EQ(library.List().Selected, 0);
     EXPECT_EQ(library.CurrentGameName(), "a.b");
-    EXPECT_EQ(settings.Settings().Comment, "a.b\r\n");
+    EXPECT_EQ(settings.Record().comment, "a.b\r\n");
 }
 
 TEST_F(CommandsTest, AFileWhoseNameNoGameCanHaveIsNotListed) {
@@ -153,7 +153,7 @@ TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
     MakeGames({"alpha"}, "alpha");
     windows.settingsScript = [this] {
         EXPECT_EQ(library.CurrentGameFile(), ".gmp");
-        EXPECT_EQ(settings.Settings().Comment, "");  // a new game's record
+        EXPECT_EQ(settings.Record().comment, "");  // a new game's record
         settings.SetComment("typed in the dialog");
         return false;
     };
@@ -161,7 +161,7 @@ TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
     EXPECT_EQ(windows.settingsShown, 1);
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_EQ(library.CurrentGameName(), "alpha");
-    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
+    EXPECT_EQ(settings.Record().comment, "alpha\r\n");
 }
 
 TEST_F(CommandsTest, AddingThenConfirmingListsTheNewGameWithAnEmptyAssignment) {
@@ -207,7 +207,7 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_FALSE(Exists("new.gmp"));
     EXPECT_EQ(library.CurrentGameName(), "alpha");
-    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
+    EXPECT_EQ(settings.Record().comment, "alpha\r\n");
 }
 
 TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) {
@@ -223,7 +223,7 @@ TEST_F(CommandsTest, AnEditWhoseRenamingFailsKeepsTheOldNameWithTheNewSettings) 
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].text, Cp932("ファイル名の変更に失敗しました"));
     EXPECT_FALSE(Exists("../outside.gmp"));
-    EXPECT_EQ(settings.Settings().Title, "alpha");
+    EXPECT_EQ(settings.Record().name, "alpha");
     EXPECT_EQ(library.CurrentGameName(), "alpha");
     EXPECT_EQ(SavedComment("alpha"), "new comment\r\n");
     EXPECT_EQ(library.List().Revision, listRevision);
@@ -315,7 +315,7 @@ TEST_F(CommandsTest, DeletingTheOnlyGameMakesTheDefaultGameFromIt) {
     EXPECT_FALSE(Exists("alpha.gmp"));
     EXPECT_EQ(library.List().Items, Items{defaultName});
     EXPECT_EQ(library.CurrentGameName(), defaultName);
-    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
+    EXPECT_EQ(settings.Record().comment, "alpha\r\n");
     EXPECT_EQ(grid.Table().Cell(2, 1), "1P");
     EXPECT_EQ(grid.PlayerTypes()[0], 2);
 }
@@ -328,7 +328,7 @@ TEST_F(CommandsTest, CopyingMakesASelectedCopyOfTheSavedGame) {
     EXPECT_EQ(windows.nameShown, 1);
     EXPECT_EQ(library.List().Items, (Items{"alpha", "copy"}));
     EXPECT_EQ(library.CurrentGameName(), "copy");
-    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
+    EXPECT_EQ(settings.Record().comment, "alpha\r\n");
     EXPECT_EQ(SavedComment("alpha"), "alpha\r\n");
 }
 
@@ -343,7 +343,7 @@ TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
     EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
     EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
     EXPECT_EQ(ReadWholeFile("alpha.gmp"), before);
-    EXPECT_EQ(settings.Settings().Comment, "alpha\r\n");
+    EXPECT_EQ(settings.Record().comment, "alpha\r\n");
 }
 
 // ".gmp" is the add command's temporary file: a game kept there would be

@@ -19,6 +19,13 @@ std::string Fixture(const std::string& name) {
     return ReadWholeFile(std::string(KELVARO_GAME_FILE_FIXTURES) + "/" + name);
 }
 
+// The file as the codec writes it back after reading it into a new record.
+std::string Rewritten(const std::string& bytes) {
+    GameRecord record;
+    ParseGameFile(bytes, record);
+    return SerializeGameFile(record);
+}
+
 // Files as the program writes them come back byte for byte, through the codec
 // and through a load and save of the main window. A comment line over 255
 // bytes comes back cut in two, and a damaged file is written in the form it
@@ -40,11 +47,11 @@ TEST(GameFileFormat, FixturesComeBackByteForByte) {
         SCOPED_TRACE(c.file);
         const std::string bytes = Fixture(c.file);
         ASSERT_FALSE(bytes.empty());
-        const std::string written = Serialize(Parse(bytes));
+        const std::string written = Rewritten(bytes);
         if (c.writtenAsIs) {
             EXPECT_EQ(written, bytes);
         }
-        EXPECT_EQ(Serialize(Parse(written)), written);
+        EXPECT_EQ(Rewritten(written), written);
 
         if (!c.complete) continue;
         FakePlatform platform;
@@ -56,26 +63,35 @@ TEST(GameFileFormat, FixturesComeBackByteForByte) {
     }
 }
 
-TEST(GameFileFormat, AFileCutShortHoldsTheCellsItReached) {
+TEST(GameFileFormat, AFileCutShortSetsWhatItReachedAndKeepsTheOtherCells) {
     // Two players: the assignment block has rows 1..21 per column.
     const std::string bytes = "filter\r\n1\r\n9\r\n20\r\n2\r\n3\r\n1\r\na\r\nb\r\n";
-    const GameData data = Parse(bytes);
-    EXPECT_EQ(data.windowFilter, "filter");
-    EXPECT_EQ(data.players, 2);
-    EXPECT_EQ(data.buttons, 3);
-    EXPECT_EQ(data.switchKeyType, 1);
-    EXPECT_EQ(data.assignments.cellsRead, 2);
-    EXPECT_TRUE(data.assignments.Holds(0, 2));
-    EXPECT_FALSE(data.assignments.Holds(0, 3));
-    EXPECT_FALSE(data.assignments.Holds(1, 1));
-    EXPECT_EQ(data.assignments.cells.Cell(0, 2), "b");
-    EXPECT_EQ(data.keys.cellsRead, 0);
+    GameRecord record;
+    record.windowTitle = "old filter";
+    record.comment = "old comment";
+    record.assignments.SetCell(0, 3, "kept");
+    record.assignments.SetCell(1, 1, "kept too");
+    record.keys.SetCell(1, 1, "old key");
+    ParseGameFile(bytes, record);
 
-    TextTable grid;
-    grid.SetCell(0, 3, "kept");
-    data.assignments.CopyInto(grid);
-    EXPECT_EQ(grid.Cell(0, 1), "a");
-    EXPECT_EQ(grid.Cell(0, 3), "kept");
+    EXPECT_EQ(record.windowTitle, "filter");
+    EXPECT_EQ(record.playerCount, 2);
+    EXPECT_EQ(record.buttonCount, 3);
+    EXPECT_EQ(record.switchKeyKind, 1);
+    EXPECT_EQ(record.applied.playerCount, 2);
+    EXPECT_EQ(record.applied.buttonCount, 3);
+    EXPECT_EQ(record.applied.switchKeyKind, 1);
+    EXPECT_EQ(record.assignments.Cell(0, 1), "a");
+    EXPECT_EQ(record.assignments.Cell(0, 2), "b");
+    EXPECT_EQ(record.assignments.Cell(0, 3), "kept");
+    EXPECT_EQ(record.assignments.Cell(1, 1), "kept too");
+    // No key block: the button names come from the assignment block's column
+    // 0, one row down; the keys stay.
+    EXPECT_EQ(record.keys.Cell(0, 1), "b");
+    EXPECT_EQ(record.keys.Cell(0, 2), "kept");
+    EXPECT_EQ(record.keys.Cell(0, 3), "");
+    EXPECT_EQ(record.keys.Cell(1, 1), "old key");
+    EXPECT_EQ(record.comment, "");
 }
 
 TEST(GameFileFormat, TheFileNameRule) {

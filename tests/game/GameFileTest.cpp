@@ -96,7 +96,7 @@ protected:
     Program program{platform};
     MainWindowModel& main = program.model;
     SettingsDialogModel& settings = program.settings;
-    const GameSettings& record = program.Record();
+    const GameRecord& record = program.Record();
 };
 
 TEST_F(GameFile, TheWorkedExampleLoadsAndSavesBackByteForByte) {
@@ -108,20 +108,20 @@ TEST_F(GameFile, TheWorkedExampleLoadsAndSavesBackByteForByte) {
     main.Library().LoadGame(Cp932("例"));
     EXPECT_EQ(main.Library().CurrentGameName(), Cp932("例"));
     EXPECT_EQ(main.Library().CurrentGameFile(), Cp932("例.gmp"));
-    EXPECT_EQ(record.Title, Cp932("例"));
-    EXPECT_EQ(record.Class, "");
+    EXPECT_EQ(record.name, Cp932("例"));
+    EXPECT_EQ(record.windowTitle, "");
     EXPECT_EQ(main.Grid().PlayerCount(), 2);
     EXPECT_EQ(main.Grid().ButtonCount(), 2);
     EXPECT_EQ(main.Grid().SwitchKeyType(), 0);
-    EXPECT_EQ(record.Players, 2);
-    EXPECT_EQ(record.Buttons, 2);
+    EXPECT_EQ(record.playerCount, 2);
+    EXPECT_EQ(record.buttonCount, 2);
     EXPECT_EQ(main.Grid().Table().Cell(2, 3), Cp932("PAD 1↑"));
     EXPECT_EQ(main.Grid().Table().Cell(0, 2), Cp932("←"));
-    EXPECT_EQ(record.Keys.Cell(2, 2), "Numpad8");
-    EXPECT_EQ(record.Keys.Cell(0, 4), Cp932("↓"));  // hidden cell of a new game
-    EXPECT_EQ(record.Comment, Cp932("一行目のコメント\r\n100% 二行目\r\n"));
+    EXPECT_EQ(record.keys.Cell(2, 2), "Numpad8");
+    EXPECT_EQ(record.keys.Cell(0, 4), Cp932("↓"));  // hidden cell of a new game
+    EXPECT_EQ(record.comment, Cp932("一行目のコメント\r\n100% 二行目\r\n"));
     // Loading ends by applying the game: the comment is shown, the pads mapped.
-    EXPECT_EQ(main.Grid().CommentLabel(), record.Comment);
+    EXPECT_EQ(main.Grid().CommentLabel(), record.comment);
     EXPECT_EQ(main.Grid().Table().RowCount(), 4);
     EXPECT_EQ(program.pads.Pad(0).KeyCode[kInputLeft], 'Z');
     EXPECT_EQ(program.pads.Pad(1).KeyCode[kInputUp], 0x68);  // Numpad8
@@ -161,9 +161,9 @@ TEST_F(GameFile, TheAssignmentBlockFollowsThePlayerCount) {
         // With one player that row is the twentieth button's: not in the file,
         // while the button's name and keys are.
         EXPECT_EQ(fresh.model.Grid().Table().Cell(9, lastRow + 1), "");
-        EXPECT_EQ(fresh.Record().Keys.Cell(0, 20), "key 0");
-        EXPECT_EQ(fresh.Record().Keys.Cell(5, 20), "key 5");
-        EXPECT_EQ(fresh.Record().Comment, "");
+        EXPECT_EQ(fresh.Record().keys.Cell(0, 20), "key 0");
+        EXPECT_EQ(fresh.Record().keys.Cell(5, 20), "key 5");
+        EXPECT_EQ(fresh.Record().comment, "");
         fresh.model.Library().SaveGame("again");
         EXPECT_EQ(ReadWholeFile("again.gmp"), bytes);
     }
@@ -182,10 +182,10 @@ TEST_F(GameFile, HiddenCellsAreStoredAndComeBack) {
 
     Program fresh(platform);
     fresh.model.Library().LoadGame("g");
-    EXPECT_EQ(fresh.Record().Class, "Game Window");
+    EXPECT_EQ(fresh.Record().windowTitle, "Game Window");
     EXPECT_EQ(fresh.model.Grid().SwitchKeyType(), 2);
-    EXPECT_EQ(fresh.Record().Keys.Cell(5, 20), "F24");
-    EXPECT_EQ(fresh.Record().Keys.Cell(0, 15), "Hidden button");
+    EXPECT_EQ(fresh.Record().keys.Cell(5, 20), "F24");
+    EXPECT_EQ(fresh.Record().keys.Cell(0, 15), "Hidden button");
     EXPECT_EQ(fresh.model.Grid().Table().Cell(9, 21), "PAD 3-4");
 }
 
@@ -208,7 +208,7 @@ TEST_F(GameFile, CommentsComeBackAsLinesOfAtMost255Bytes) {
         main.Library().SaveGame("g");
         Program fresh(platform);
         fresh.model.Library().LoadGame("g");
-        EXPECT_EQ(fresh.Record().Comment, c.loaded) << c.stored;
+        EXPECT_EQ(fresh.Record().comment, c.loaded) << c.stored;
     }
 }
 
@@ -222,9 +222,9 @@ TEST_F(GameFile, FewerKeyColumnsLeaveTheOthersAsTheyWere) {
     settings.SetKeyCell(5, 1, "before");
 
     main.Library().LoadGame("five");
-    EXPECT_EQ(record.Keys.Cell(2, 1), "F3");
-    EXPECT_EQ(record.Keys.Cell(5, 1), "before");
-    EXPECT_EQ(record.Comment, Cp932("一行目のコメント\r\n100% 二行目\r\n"));
+    EXPECT_EQ(record.keys.Cell(2, 1), "F3");
+    EXPECT_EQ(record.keys.Cell(5, 1), "before");
+    EXPECT_EQ(record.comment, Cp932("一行目のコメント\r\n100% 二行目\r\n"));
 }
 
 // The key block normally names every button. Where a file has none, the names
@@ -237,9 +237,9 @@ TEST_F(GameFile, ButtonNamesMissingFromTheKeyBlockComeFromTheAssignmentBlock) {
     WriteWholeFile("nokeys.gmp", file.Bytes());
 
     main.Library().LoadGame("nokeys");
-    EXPECT_EQ(record.Keys.Cell(0, 1), Cp932("←"));
-    EXPECT_EQ(record.Keys.Cell(0, 2), Cp932("↑"));
-    EXPECT_EQ(record.Keys.Cell(0, 3), "");
+    EXPECT_EQ(record.keys.Cell(0, 1), Cp932("←"));
+    EXPECT_EQ(record.keys.Cell(0, 2), Cp932("↑"));
+    EXPECT_EQ(record.keys.Cell(0, 3), "");
     EXPECT_EQ(main.Grid().Table().Cell(0, 2), Cp932("←"));
 }
 
@@ -251,12 +251,12 @@ TEST_F(GameFile, OverLongLinesAreCutAndTheirRestIsNotTheNextItem) {
     WriteWholeFile("long.gmp", file.Bytes());
 
     main.Library().LoadGame("long");
-    EXPECT_EQ(record.Class, std::string(1023, 'w'));
+    EXPECT_EQ(record.windowTitle, std::string(1023, 'w'));
     EXPECT_EQ(main.Grid().PlayerCount(), 2);
     EXPECT_EQ(main.Grid().Table().Cell(1, 2).size(), 1023u);
     EXPECT_EQ(main.Grid().Table().Cell(1, 3), Cp932("PAD 0↑"));
-    EXPECT_EQ(record.Keys.Cell(1, 1), std::string(255, 'k'));
-    EXPECT_EQ(record.Keys.Cell(1, 2), "X");
+    EXPECT_EQ(record.keys.Cell(1, 1), std::string(255, 'k'));
+    EXPECT_EQ(record.keys.Cell(1, 2), "X");
 }
 
 TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
@@ -309,8 +309,8 @@ TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
         EXPECT_LE(m.ButtonCount(), 20);
         EXPECT_GE(m.SwitchKeyType(), 0);
         EXPECT_LE(m.SwitchKeyType(), 2);
-        EXPECT_EQ(fresh.Record().Players, m.PlayerCount());
-        EXPECT_EQ(fresh.Record().Buttons, m.ButtonCount());
+        EXPECT_EQ(fresh.Record().playerCount, m.PlayerCount());
+        EXPECT_EQ(fresh.Record().buttonCount, m.ButtonCount());
         // What was loaded is saved as a sound file that loads to the same.
         fresh.model.Library().SaveGame("resaved");
         Program again(platform);
@@ -363,7 +363,7 @@ TEST_F(GameFile, NamesThatAreNoFileNamesHereAreNeitherWrittenNorRead) {
 
     main.Library().LoadGame("../outside");
     EXPECT_EQ(main.Library().CurrentGameName(), "");
-    EXPECT_EQ(record.Title, "");
+    EXPECT_EQ(record.name, "");
     EXPECT_EQ(main.Grid().PlayerCount(), 0);  // nothing was loaded
     ASSERT_EQ(chdir(".."), 0);
 }
@@ -416,7 +416,7 @@ TEST_F(GameFile, AGameThatCannotBeReadIsToldAndNeverSavedOver) {
         // The game before stays, under its own name.
         EXPECT_EQ(main.Library().CurrentGameName(), "good");
         EXPECT_EQ(main.Library().CurrentGameFile(), "good.gmp");
-        EXPECT_EQ(record.Comment, "good\r\n");
+        EXPECT_EQ(record.comment, "good\r\n");
         main.Library().SaveGame(main.Library().CurrentGameName());
         EXPECT_EQ(ReadWholeFile("bad.gmp"), badBefore);
     }

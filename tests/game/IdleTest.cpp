@@ -148,7 +148,7 @@ TEST_F(MainWindowModelTest, StartupLoadsTheGameConfigNames) {
         fresh.model.StartupIdle(done);
         EXPECT_TRUE(done);
         EXPECT_EQ(fresh.model.Library().CurrentGameName(), selected) << config.value_or("(none)");
-        EXPECT_EQ(fresh.settings.Settings().Comment, std::string(selected) + "\r\n");
+        EXPECT_EQ(fresh.settings.Record().comment, std::string(selected) + "\r\n");
     }
 }
 

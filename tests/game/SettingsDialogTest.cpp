@@ -2,6 +2,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeWindows.h"
+#include "game/GameRecord.h"
 #include "game/KeyNames.h"
 #include "game/OverwriteQuestion.h"
 #include "game/SettingsDialogModel.h"
@@ -22,7 +23,7 @@ protected:
         dialog.OnCreate();
     }
 
-    const TextTable& Keys() { return dialog.Settings().Keys; }
+    const TextTable& Keys() { return dialog.Record().keys; }
     void SetCounts(int players, int buttons) {
         dialog.SetPlayerCount(players);
         dialog.SetButtonCount(buttons);
@@ -37,32 +38,33 @@ protected:
     FakePlatform platform;
     FakeWindows windows;
     KeyNames keyNames{platform};
-    SettingsDialogModel dialog{platform, windows, keyNames};
+    GameRecord record;
+    SettingsDialogModel dialog{platform, windows, keyNames, record};
 };
 
 TEST_F(SettingsDialog, ANewGameStartsFromTheDefaults) {
-    const GameSettings& s = dialog.Settings();
-    EXPECT_EQ(s.Title, "");
-    EXPECT_EQ(s.Class, "");
-    EXPECT_EQ(s.Comment, "");
-    EXPECT_EQ(s.Players, 2);
-    EXPECT_EQ(s.Buttons, 6);
-    EXPECT_EQ(s.SetType, 0);
+    const GameRecord& s = dialog.Record();
+    EXPECT_EQ(s.name, "");
+    EXPECT_EQ(s.windowTitle, "");
+    EXPECT_EQ(s.comment, "");
+    EXPECT_EQ(s.playerCount, 2);
+    EXPECT_EQ(s.buttonCount, 6);
+    EXPECT_EQ(s.switchKeyKind, 0);
     EXPECT_EQ(dialog.PlayerLabel(), "2");
     EXPECT_EQ(dialog.ButtonLabel(), "6");
-    EXPECT_EQ(s.Keys.ColumnCount(), 3);
-    EXPECT_EQ(s.Keys.RowCount(), 7);
+    EXPECT_EQ(s.keys.ColumnCount(), 3);
+    EXPECT_EQ(s.keys.RowCount(), 7);
     const char* names[] = {"名前", "←", "↑", "→", "↓", "", ""};
-    for (int row = 0; row < 7; ++row) EXPECT_EQ(s.Keys.Cell(0, row), Cp932(names[row])) << row;
+    for (int row = 0; row < 7; ++row) EXPECT_EQ(s.keys.Cell(0, row), Cp932(names[row])) << row;
     const char* headers[] = {"１Ｐ", "２Ｐ", "３Ｐ", "４Ｐ", "５Ｐ"};
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(s.Keys.Cell(p, 0), Cp932(headers[p - 1]));
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(s.keys.Cell(p, 0), Cp932(headers[p - 1]));
     EXPECT_EQ(dialog.Caption(), Cp932("Kelvaro ゲーム設定："));
     // The current cell starts below the fixed header row.
-    EXPECT_EQ(s.Keys.CurrentRow(), 1);
+    EXPECT_EQ(s.keys.CurrentRow(), 1);
 }
 
 TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
-    const GameSettings& s = dialog.Settings();
+    const GameRecord& s = dialog.Record();
     dialog.SetTitle("abc");
     dialog.SetWindowFilter("Game Window");
     dialog.SetComment("note\r\n");
@@ -76,38 +78,46 @@ TEST_F(SettingsDialog, PreparingWithANameKeepsTheGameAndTheEmptyNameResetsIt) {
     dialog.SelectKeyCell(3, 4);
 
     dialog.PrepareDialog("abc");
-    EXPECT_EQ(s.Title, "abc");
-    EXPECT_EQ(s.Class, "Game Window");
-    EXPECT_EQ(s.Keys.Cell(0, 1), "Jump");
-    EXPECT_EQ(s.Keys.Cell(5, 20), "F5");
-    EXPECT_EQ(s.Keys.Cell(1, 0), Cp932("１Ｐ"));
-    EXPECT_EQ(s.Keys.ColumnCount(), 6);
-    EXPECT_EQ(s.Keys.RowCount(), 21);
+    EXPECT_EQ(s.name, "abc");
+    EXPECT_EQ(s.windowTitle, "Game Window");
+    EXPECT_EQ(s.keys.Cell(0, 1), "Jump");
+    EXPECT_EQ(s.keys.Cell(5, 20), "F5");
+    EXPECT_EQ(s.keys.Cell(1, 0), Cp932("１Ｐ"));
+    EXPECT_EQ(s.keys.ColumnCount(), 6);
+    EXPECT_EQ(s.keys.RowCount(), 21);
     EXPECT_EQ(dialog.Caption(), Cp932("Kelvaro ゲーム設定：") + "abc");
     EXPECT_EQ(dialog.DialogGameName(), "abc");
-    EXPECT_EQ(s.Keys.CurrentColumn(), 3);
-    EXPECT_EQ(s.Keys.CurrentRow(), 4);
+    EXPECT_EQ(s.keys.CurrentColumn(), 3);
+    EXPECT_EQ(s.keys.CurrentRow(), 4);
 
+    // What the main window shows stays while the dialog makes a new game.
+    record.assignments.SetCell(1, 2, "PAD 0-0");
+    record.ApplyCounts();
+    record.onePadPerPlayer = false;
     dialog.PrepareDialog("");
-    EXPECT_EQ(s.Title, "");
-    EXPECT_EQ(s.Class, "");
-    EXPECT_EQ(s.Comment, "");
-    EXPECT_EQ(s.Players, 2);
-    EXPECT_EQ(s.Buttons, 6);
-    EXPECT_EQ(s.SetType, 0);
-    EXPECT_EQ(s.Keys.Cell(0, 1), Cp932("←"));
-    EXPECT_EQ(s.Keys.Cell(5, 20), "");
-    EXPECT_EQ(s.Keys.Cell(7, 30), "");
-    EXPECT_EQ(s.Keys.Cell(0, 0), Cp932("名前"));
-    EXPECT_EQ(s.Keys.CurrentColumn(), 0);
-    EXPECT_EQ(s.Keys.CurrentRow(), 1);
+    EXPECT_EQ(s.assignments.Cell(1, 2), "PAD 0-0");
+    EXPECT_EQ(s.applied.playerCount, 5);
+    EXPECT_FALSE(s.onePadPerPlayer);
+    EXPECT_EQ(s.name, "");
+    EXPECT_EQ(s.windowTitle, "");
+    EXPECT_EQ(s.comment, "");
+    EXPECT_EQ(s.playerCount, 2);
+    EXPECT_EQ(s.buttonCount, 6);
+    EXPECT_EQ(s.switchKeyKind, 0);
+    EXPECT_EQ(s.keys.Cell(0, 1), Cp932("←"));
+    EXPECT_EQ(s.keys.Cell(5, 20), "");
+    EXPECT_EQ(s.keys.Cell(7, 30), "");
+    EXPECT_EQ(s.keys.Cell(0, 0), Cp932("名前"));
+    EXPECT_EQ(s.keys.CurrentColumn(), 0);
+    EXPECT_EQ(s.keys.CurrentRow(), 1);
 }
 
-TEST_F(SettingsDialog, APreparationWithANameResetsWhenTheDialogWasNeverPrepared) {
-    SettingsDialogModel fresh(platform, windows, keyNames);
+TEST_F(SettingsDialog, AFreshRecordIsANewGameWhateverNameTheDialogIsPreparedWith) {
+    GameRecord freshRecord;
+    SettingsDialogModel fresh(platform, windows, keyNames, freshRecord);
     fresh.PrepareDialog(Cp932("新規ゲーム"));
-    EXPECT_EQ(fresh.Settings().Players, 2);
-    EXPECT_EQ(fresh.Settings().Keys.Cell(0, 4), Cp932("↓"));
+    EXPECT_EQ(fresh.Record().playerCount, 2);
+    EXPECT_EQ(fresh.Record().keys.Cell(0, 4), Cp932("↓"));
     EXPECT_EQ(fresh.Caption(), Cp932("Kelvaro ゲーム設定：新規ゲーム"));
 }
 

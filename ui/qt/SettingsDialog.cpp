@@ -85,7 +85,7 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QtDesktop& desktop,
         Placed(new QPushButton(FromCp932(kTextCancelButton()), this), "Cansel", 376, 88, 75, 25);
     keyCaption_ = PlainLabel(FromCp932(kTextKeySettings()), "Label6", 8, 120, this);
     keyGrid_ = Placed(new TextGridView(
-                          model_.Settings().Keys, 0,
+                          model_.Record().keys, 0,
                           [this](int column, int row) { model_.SelectKeyCell(column, row); }, this),
                       "Grid", 32, 136, 409, 321);
     keyGrid_->setFont(FixedPitchFont());
@@ -166,19 +166,19 @@ bool SettingsDialog::RunModal() {
 void SettingsDialog::Refresh() { keyGrid_->Refresh(); }
 
 void SettingsDialog::ShowRecord() {
-    const GameSettings& record = model_.Settings();
-    titleEdit_->ShowCp932(record.Title);
-    filterEdit_->ShowCp932(record.Class);
-    commentEdit_->ShowCp932(record.Comment);
-    switchKeyList_->setCurrentIndex(record.SetType);
+    const GameRecord& record = model_.Record();
+    titleEdit_->ShowCp932(record.name);
+    filterEdit_->ShowCp932(record.windowTitle);
+    commentEdit_->ShowCp932(record.comment);
+    switchKeyList_->setCurrentIndex(record.switchKeyKind);
     ShowCounts();
 }
 
 void SettingsDialog::ShowCounts() {
-    const GameSettings& record = model_.Settings();
+    const GameRecord& record = model_.Record();
     setWindowTitle(FromCp932(model_.Caption()));
-    playerSpinner_->SetValue(record.Players);
-    buttonSpinner_->SetValue(record.Buttons);
+    playerSpinner_->SetValue(record.playerCount);
+    buttonSpinner_->SetValue(record.buttonCount);
     playerLabel_->setText(FromCp932(model_.PlayerLabel()));
     buttonLabel_->setText(FromCp932(model_.ButtonLabel()));
     keyGrid_->Refresh();
@@ -195,7 +195,7 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
 bool SettingsDialog::GridKeyEvent(QKeyEvent& event) {
     // Column 0 is typed into; every other column takes each key for itself,
     // the ones the grid would use (arrows, Enter, Tab, ...) included.
-    const bool playerColumn = model_.Settings().Keys.CurrentColumn() != 0;
+    const bool playerColumn = model_.Record().keys.CurrentColumn() != 0;
     if (event.type() == QEvent::KeyPress) {
         const int key = VirtualKeyOf(event, nativeKeys_);
         const ShiftState shift = ShiftStateOf(event, key);

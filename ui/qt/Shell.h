@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/PadEngine.h"
+#include "game/GameRecord.h"
 #include "game/KeyNames.h"
 #include "game/MainWindowModel.h"
 #include "game/NameDialogModel.h"
@@ -67,6 +68,7 @@ private:
     QtDesktop& desktop_;
     KeyNames keyNames_;
     PadEngine pads_;
+    GameRecord record_;
     SettingsDialogModel settingsModel_;
     NameDialogModel nameDialogModel_;
     MainWindowModel model_;

@@ -51,14 +51,14 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, Desktop& desktop,
     events.keyUp = [this](UINT, WPARAM, LPARAM) { HandleEvent([this] { model_.OnGridKeyUp(); }); };
     // Column 0 is typed into; every other column takes each key for itself,
     // the ones the dialog would use (Tab, Enter, Esc) included.
-    events.wantsAllKeys = [this] { return model_.Settings().Keys.CurrentColumn() != 0; };
+    events.wantsAllKeys = [this] { return model_.Record().keys.CurrentColumn() != 0; };
     events.editable = [this](GridCell cell) {
         return cell.column == 0 && cell.row >= 1 && model_.CellEditing();
     };
     events.selected = [this](GridCell cell) { model_.SelectKeyCell(cell.column, cell.row); };
     events.editBegun = [this](HWND editor, GridCell cell) {
         // The typed text replaces the cell's, or the cell's comes back.
-        cellText_.Accept(model_.Settings().Keys.Cell(cell.column, cell.row));
+        cellText_.Accept(model_.Record().keys.Cell(cell.column, cell.row));
         GridEdited(editor, cell);
     };
     events.edited = [this](HWND editor, GridCell cell) { GridEdited(editor, cell); };
@@ -66,7 +66,7 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, Desktop& desktop,
     // Made in tab order: Grid, Title, UpDown, UpDownB, SetType, OK, Cansel,
     // Memo1, Class; the labels take no focus.
     grid_ = std::make_unique<TextGrid>(window_, kSettingsGrid, Bounds(32, 136, 409, 321),
-                                       model_.Settings().Keys, 0, TextGrid::kDefaultColumnWidth,
+                                       model_.Record().keys, 0, TextGrid::kDefaultColumnWidth,
                                        fonts.FixedPitch(), std::move(events));
     title_ = CreateControl(window_, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                            Bounds(32, 32, 137, 20), kSettingsTitle, font);
@@ -132,19 +132,19 @@ void SettingsDialog::Open() {
 }
 
 void SettingsDialog::ShowRecord() {
-    const GameSettings& record = model_.Settings();
-    titleText_.Show(title_, record.Title);
-    classText_.Show(class_, record.Class);
-    memoText_.Show(memo_, record.Comment);
-    SendMessageW(setType_, CB_SETCURSEL, static_cast<WPARAM>(record.SetType), 0);
+    const GameRecord& record = model_.Record();
+    titleText_.Show(title_, record.name);
+    classText_.Show(class_, record.windowTitle);
+    memoText_.Show(memo_, record.comment);
+    SendMessageW(setType_, CB_SETCURSEL, static_cast<WPARAM>(record.switchKeyKind), 0);
     ShowCounts();
 }
 
 void SettingsDialog::ShowCounts() {
-    const GameSettings& record = model_.Settings();
+    const GameRecord& record = model_.Record();
     SetText(window_, model_.Caption());
-    SendMessageW(upDown_, UDM_SETPOS32, 0, record.Players);
-    SendMessageW(upDownB_, UDM_SETPOS32, 0, record.Buttons);
+    SendMessageW(upDown_, UDM_SETPOS32, 0, record.playerCount);
+    SendMessageW(upDownB_, UDM_SETPOS32, 0, record.buttonCount);
     SetText(playerLabel_, model_.PlayerLabel());
     SetText(buttonLabel_, model_.ButtonLabel());
     grid_->Refresh();
@@ -182,7 +182,7 @@ void SettingsDialog::GridEdited(HWND editor, GridCell cell) {
 }
 
 bool SettingsDialog::GridKeyDown(UINT, WPARAM key, LPARAM flags) {
-    const bool playerColumn = model_.Settings().Keys.CurrentColumn() != 0;
+    const bool playerColumn = model_.Record().keys.CurrentColumn() != 0;
     const uint16_t virtualKey = VirtualKeyOf(key, flags);
     const ShiftState shift = ShiftStateOf(virtualKey);
     HandleEvent([&] { model_.OnGridKeyDown(virtualKey, shift); });

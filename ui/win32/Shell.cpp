@@ -27,9 +27,9 @@ Shell::Shell(Platform& platform)
       backend_(platform),
       keyNames_(backend_),
       pads_(backend_),
-      settings_(backend_, desktop_, keyNames_),
+      settings_(backend_, desktop_, keyNames_, record_),
       nameModel_(backend_, desktop_),
-      model_(backend_, desktop_, keyNames_, pads_, settings_, nameModel_),
+      model_(backend_, desktop_, keyNames_, pads_, record_, settings_, nameModel_),
       mainWindow_(model_, desktop_, fonts_, {[this] { RequestClose(); }, [this] { EndSession(); }}),
       settingsDialog_(settings_, desktop_, fonts_, mainWindow_.Handle()),
       nameDialog_(nameModel_, desktop_, fonts_, mainWindow_.Handle()) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/PadEngine.h"
+#include "game/GameRecord.h"
 #include "game/KeyNames.h"
 #include "game/MainWindowModel.h"
 #include "game/NameDialogModel.h"
@@ -64,6 +65,7 @@ private:
     win32_backend::PadReadWatch backend_;
     KeyNames keyNames_;
     PadEngine pads_;
+    GameRecord record_;
     SettingsDialogModel settings_;
     NameDialogModel nameModel_;
     MainWindowModel model_;

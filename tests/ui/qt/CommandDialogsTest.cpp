@@ -85,7 +85,7 @@ TEST_F(CommandDialogsTest, OkWithoutANameShowsTheErrorAndKeepsTheDialogOpen) {
     Start();
     WhenModal([&](QWidget& dialog) {
         Rename(dialog, "");
-        EXPECT_EQ(shell.Settings().Settings().Title, "");
+        EXPECT_EQ(shell.Settings().Record().name, "");
         AnswerBox("OK");
         Control<QPushButton>(dialog, "OK").click();
         EXPECT_TRUE(dialog.isVisible());

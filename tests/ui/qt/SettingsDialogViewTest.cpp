@@ -30,7 +30,7 @@ protected:
         Control<QPushButton>(shell.Main(), "SetGame").click();
     }
 
-    const TextTable& Keys() { return shell.Settings().Settings().Keys; }
+    const TextTable& Keys() { return shell.Settings().Record().keys; }
     ui::GridCell Current() { return {Keys().CurrentColumn(), Keys().CurrentRow()}; }
 
     void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -165,27 +165,27 @@ TEST_F(SettingsDialogViewTest, EnterConfirmsAndEscCancelsExceptWhereTheyAreKeysO
 
 TEST_F(SettingsDialogViewTest, SpinnersAndTheSwitchKeyListEditTheRecordLive) {
     InDialog([&](QWidget& dialog) {
-        const GameSettings& record = shell.Settings().Settings();
+        const GameRecord& record = shell.Settings().Record();
         auto& players = Control(dialog, "UpDown");
         auto arrows = players.findChildren<QToolButton*>();
         ASSERT_EQ(arrows.size(), 2);
         QToolButton* up = arrows[0]->arrowType() == Qt::UpArrow ? arrows[0] : arrows[1];
         for (int i = 0; i < 5; ++i) up->click();
-        EXPECT_EQ(record.Players, 5);  // stops at its end
+        EXPECT_EQ(record.playerCount, 5);  // stops at its end
         EXPECT_EQ(Control<QLabel>(dialog, "PlayerLabel").text(), QString("5"));
         EXPECT_EQ(KeyGrid().model()->columnCount(), 6);
 
         auto& buttons = Control(dialog, "UpDownB");
         buttons.setFocus();
         QTest::keyClick(&buttons, Qt::Key_Down);
-        EXPECT_EQ(record.Buttons, 5);
+        EXPECT_EQ(record.buttonCount, 5);
         EXPECT_EQ(Control<QLabel>(dialog, "ButtonLabel").text(), QString("5"));
         EXPECT_EQ(KeyGrid().model()->rowCount(), 5);
 
         auto& kind = Control<QComboBox>(dialog, "SetType");
         kind.setFocus();
         QTest::keyClick(&kind, Qt::Key_Down);
-        EXPECT_EQ(record.SetType, 1);
+        EXPECT_EQ(record.switchKeyKind, 1);
         EXPECT_EQ(kind.currentText(), QString("キーボード 1～9"));
     });
 }
@@ -199,7 +199,7 @@ TEST_F(SettingsDialogViewTest, ACharacterCp932CannotHoldIsRefusedWithABox) {
         AnswerBox("OK");
         Type(title, "한");
         EXPECT_EQ(title.text(), QString("新規ゲームab"));
-        EXPECT_EQ(shell.Settings().Settings().Title, Cp932("新規ゲームab"));
+        EXPECT_EQ(shell.Settings().Record().name, Cp932("新規ゲームab"));
 
         auto& memo = Control<QPlainTextEdit>(dialog, "Memo1");
         memo.setFocus();
@@ -207,7 +207,7 @@ TEST_F(SettingsDialogViewTest, ACharacterCp932CannotHoldIsRefusedWithABox) {
         AnswerBox("OK");
         Type(memo, "😀");
         EXPECT_EQ(memo.toPlainText(), QString("一行目\n二行目"));
-        EXPECT_EQ(shell.Settings().Settings().Comment, Cp932("一行目\r\n二行目"));
+        EXPECT_EQ(shell.Settings().Record().comment, Cp932("一行目\r\n二行目"));
     });
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, QString("この文字は使えません"));

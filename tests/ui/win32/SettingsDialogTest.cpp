@@ -96,7 +96,7 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
             seen.push_back(
                 PressKey(handle, VK_MENU, KeyFlags(0x38, true), 2, 6, Wide("右Alt"), true));
             // Last row of the last player: the advance wraps to (1, 1).
-            const auto& keys = shell->SettingsModel().Settings().Keys;
+            const auto& keys = shell->SettingsModel().Record().keys;
             seen.push_back(std::to_wstring(keys.CurrentColumn()) + L"," +
                            std::to_wstring(keys.CurrentRow()));
             // Tab in a player column is a key like the others.
@@ -122,7 +122,7 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
 
 TEST_F(SettingsDialogTest, SpinnersTheListAndTypedButtonNamesEditTheRecordLive) {
     SettingsDialog& dialog = shell->Settings();
-    const GameSettings& record = shell->SettingsModel().Settings();
+    const GameRecord& record = shell->SettingsModel().Record();
     std::vector<std::wstring> seen;
     auto waitFor = [](const std::function<bool()>& condition) {
         const ULONGLONG deadline = GetTickCount64() + 2000;
@@ -139,13 +139,13 @@ TEST_F(SettingsDialogTest, SpinnersTheListAndTypedButtonNamesEditTheRecordLive) 
                 SendMessageW(players, WM_LBUTTONUP, 0, MAKELPARAM(8, 4));
             }
             waitFor([&] { return WindowTextOf(dialog.Control(kSettingsPlayerLabel)) == L"5"; });
-            seen.push_back(std::to_wstring(record.Players) + L"," +
+            seen.push_back(std::to_wstring(record.playerCount) + L"," +
                            WindowTextOf(dialog.Control(kSettingsPlayerLabel)) + L"," +
-                           std::to_wstring(record.Keys.ColumnCount()));
+                           std::to_wstring(record.keys.ColumnCount()));
             SendMessageW(dialog.Control(kSettingsSetType), CB_SETCURSEL, 2, 0);
             SendMessageW(dialog.Handle(), WM_COMMAND, MAKEWPARAM(kSettingsSetType, CBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(dialog.Control(kSettingsSetType)));
-            seen.push_back(std::to_wstring(record.SetType));
+            seen.push_back(std::to_wstring(record.switchKeyKind));
             // A key-down in column 0 lets the cell be typed into.
             TextGrid& grid = dialog.Grid();
             SendMessageW(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointOf(grid.CellRect({0, 5})));
