@@ -26,8 +26,4 @@ void RemoveOwnOptions(int& argc, char** argv);
 std::string HelpText();
 std::string VersionText();
 
-// Creates the folder (and its parents) when missing and makes it the current
-// folder. Returns the reason it failed, empty on success.
-std::string EnterGamesFolder(const std::string& folder);
-
 }  // namespace kelvaro::app

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "ui/qt/QtText.h"
 #include "ui/common/WindowTexts.h"
+#include "ui/qt/QtText.h"
 
 namespace kelvaro::ui {
 
