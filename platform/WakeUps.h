@@ -3,7 +3,9 @@
 // What wakes the idle loop: descriptors that become readable when something a
 // turn reads may have changed (a pad, the key state, the window in front),
 // and whether some source has no such wake-up and must be polled instead. The
-// loop drains a descriptor as it wakes, so each report wakes it once.
+// loop drains a descriptor as it wakes, so each report wakes it once. A
+// backend with no descriptors at all (Windows: WinMM pads tell nothing) gives
+// none and says through NeedsPolling when the loop must poll.
 
 #include <chrono>
 #include <cstdint>

@@ -1,10 +1,6 @@
 #include "app/linux/CommandLine.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -149,13 +145,5 @@ bool RunFromSourceTree() {
 }
 
 std::string VersionText() { return "kelvaro " KELVARO_VERSION "\n"; }
-
-std::string EnterGamesFolder(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return folder + ": " + error.message();
-    if (chdir(folder.c_str()) != 0) return folder + ": " + std::strerror(errno);
-    return {};
-}
 
 }  // namespace kelvaro::app

@@ -30,8 +30,4 @@ std::string VersionText();
 std::string NoDisplayText(bool fromSourceTree);
 bool RunFromSourceTree();
 
-// Creates the folder (and its parents) when missing and makes it the current
-// folder. Returns the reason it failed, empty on success.
-std::string EnterGamesFolder(const std::string& folder);
-
 }  // namespace kelvaro::app

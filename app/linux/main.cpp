@@ -1,19 +1,18 @@
 // Kelvaro: the Linux backend, the logic and the Qt windows, wired together.
 
-#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "app/linux/CommandLine.h"
 #include "app/linux/Screenshot.h"
-#include "platform/linux/FolderLock.h"
+#include "game/GamesFolder.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/PosixFiles.h"
+#include "platform/linux/LinuxProgramFolder.h"
 #include "platform/linux/X11Display.h"
 #include "ui/common/WindowTexts.h"
 #include "ui/qt/Application.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/Shell.h"
 
@@ -57,41 +56,39 @@ int main(int argc, char** argv) {
         return 1;
     }
     ui::Application app(argc, argv);
-    ui::QtDesktop desktop;
-    app.SetExceptionReporter([&desktop](const char* what) { desktop.ShowException(what); });
-    if (!line.gamesFolder.empty()) {
-        // Started from the menu, there is no terminal: the box is what the user sees.
-        const std::string failure = app::EnterGamesFolder(line.gamesFolder);
-        if (!failure.empty()) {
-            std::fprintf(stderr, "kelvaro: %s\n", failure.c_str());
-            desktop.ShowMessage(nullptr,
-                                ui::FromCp932(ui::kTextGamesFolderUnusable()) +
-                                    QString::fromLocal8Bit(failure.c_str()),
-                                ui::FromCp932(ui::kTextApplicationTitle()), MessageButtons::Ok);
+    ui::QtProgramWindows windows;
+    app.SetExceptionReporter([&windows](const char* what) { windows.ShowException(what); });
+    // Lives as long as the program: it holds the folder's claim.
+    linux_backend::LinuxProgramFolder folder;
+    const GamesFolderStart start = TakeGamesFolder(folder, line.gamesFolder);
+    // Started from the menu, there is no terminal: the box is what the user sees.
+    switch (start.outcome) {
+        case GamesFolderStart::Outcome::Unusable:
+            std::fprintf(stderr, "kelvaro: %s\n", start.detail.c_str());
+            windows.ShowMessage(
+                nullptr,
+                ui::FromCp932(ui::kTextGamesFolderUnusable()) + QString::fromUtf8(start.detail),
+                ui::FromCp932(ui::kTextApplicationTitle()), MessageButtons::Ok);
             return 1;
-        }
-    }
-    // Two instances on one folder would overwrite each other's games.
-    linux_backend::FolderLock folderLock;
-    if (folderLock.Get() == linux_backend::FolderLock::State::HeldElsewhere) {
-        desktop.ShowMessage(nullptr,
-                            ui::FromCp932(ui::kTextAlreadyRunning()) + "\n" +
-                                QDir::toNativeSeparators(QDir::currentPath()),
-                            ui::FromCp932(ui::kTextApplicationTitle()), MessageButtons::Ok);
-        return 0;
-    }
-    if (folderLock.Get() == linux_backend::FolderLock::State::Held) {
-        linux_backend::PosixFiles().RemoveStaleTemporaryFiles();
+        case GamesFolderStart::Outcome::InUse:
+            // Two instances on one folder would overwrite each other's games.
+            windows.ShowMessage(
+                nullptr,
+                ui::FromCp932(ui::kTextAlreadyRunning()) + "\n" + QString::fromUtf8(start.detail),
+                ui::FromCp932(ui::kTextApplicationTitle()), MessageButtons::Ok);
+            return 1;
+        case GamesFolderStart::Outcome::Ready:
+            break;
     }
     try {
         LinuxPlatform platform;
         ui::Shell shell(
-            desktop, platform,
+            windows, platform,
             [&platform](quint32 keycode) { return platform.VirtualKeyOfKeycode(keycode); },
             &platform.WakeUpSources());
         shell.Start();
         if (!platform.HasDisplay()) {
-            desktop.ShowMessage(WindowId::Main, ui::kTextNoX11Display(),
+            windows.ShowMessage(WindowId::Main, ui::kTextNoX11Display(),
                                 ui::kTextApplicationTitle(), MessageButtons::Ok);
         }
         if (HasEnv("KELVARO_SCREENSHOT")) {
@@ -111,7 +108,7 @@ int main(int argc, char** argv) {
         app.exec();
         return exitCode;
     } catch (const std::exception& e) {
-        desktop.ShowException(e.what());
+        windows.ShowException(e.what());
     }
     return 0;
 }

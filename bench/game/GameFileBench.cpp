@@ -16,7 +16,7 @@ namespace {
 void LoadLargeGame(benchmark::State& state, testing::LargeComment comment) {
     testing::TempDir dir;
     testing::FakePlatform platform;
-    testing::Program program(platform);
+    testing::ModelProgram program(platform);
     const std::string file = testing::LargeGameFile(comment);
     testing::WriteWholeFile("large.gmp", file);
     for (auto _ : state) {

@@ -30,7 +30,7 @@ const char* const kWindowTitle = "The Game";
 struct FullGame {
     testing::TempDir dir;
     QuietPlatform platform;
-    testing::Program program{platform};
+    testing::ModelProgram program{platform};
     MainWindowModel& model = program.model;
     SettingsDialogModel& settings = program.settings;
 

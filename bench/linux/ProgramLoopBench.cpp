@@ -36,7 +36,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Display.h"
 #include "ui/qt/Application.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/Shell.h"
 
 namespace {
@@ -115,7 +115,7 @@ private:
 };
 
 struct Program {
-    kelvaro::ui::QtDesktop desktop;
+    kelvaro::ui::QtProgramWindows desktop;
     MeasuredLinuxPlatform platform;
     kelvaro::ui::Shell shell{
         desktop, platform,
@@ -137,7 +137,7 @@ void RunBusyLoop(Program& program, const std::atomic<bool>& stop) {
     bool done = false;
     while (!stop) {
         QCoreApplication::processEvents();
-        program.shell.Model().PollIdle(done);
+        program.shell.Logic().MainWindow().PollIdle(done);
     }
     emit program.desktop.MessageBoxClosed();
 }
@@ -154,8 +154,8 @@ bool RunEventLoopUntil(bool (*done)(Program&), Program& program, int timeoutMs) 
 // Five players with twenty buttons each, every cell on a pad input of its
 // own, spread over all sixteen pads; the filter is the game window's title.
 void SetUpSixteenPadGame(Program& program) {
-    kelvaro::MainWindowModel& model = program.shell.Model();
-    kelvaro::SettingsDialogModel& settings = program.shell.Settings();
+    kelvaro::MainWindowModel& model = program.shell.Logic().MainWindow();
+    kelvaro::SettingsDialogModel& settings = program.shell.Logic().SettingsDialog();
     settings.SetPlayerCount(kPlayers);
     settings.SetButtonCount(kButtons);
     settings.SetSwitchKeyType(0);
@@ -435,7 +435,7 @@ Clock::duration ClockOverhead() {
 void MeasureTurn(const char* what, Program& program, std::vector<std::unique_ptr<VirtualPad>>& pads,
                  KeyReceiverWindow& game, int turns, bool change) {
     MeasuredLinuxPlatform& platform = program.platform;
-    kelvaro::MainWindowModel& model = program.shell.Model();
+    kelvaro::MainWindowModel& model = program.shell.Logic().MainWindow();
     bool done = false;
     bool pressed[kPads] = {};
     struct Run {
@@ -501,8 +501,9 @@ int main(int argc, char** argv) {
     game.SetActiveWindowProperty(0);
     Program program;
     program.shell.Start();
-    if (!RunEventLoopUntil([](Program& p) { return p.shell.Model().Grid().PlayerCount() > 0; },
-                           program, 5000)) {
+    if (!RunEventLoopUntil(
+            [](Program& p) { return p.shell.Logic().MainWindow().Grid().PlayerCount() > 0; },
+            program, 5000)) {
         std::printf("kelvaro_bench_linux_loop: the first idle turn did not run\n");
         return 1;
     }
@@ -520,7 +521,7 @@ int main(int argc, char** argv) {
     const int loopMs = smoke ? 200 : 3000;
     const int turns = smoke ? 200 : 20000;
     // Without a filter a turn asks the X server nothing unless a key changes.
-    kelvaro::SettingsDialogModel& settings = program.shell.Settings();
+    kelvaro::SettingsDialogModel& settings = program.shell.Logic().SettingsDialog();
     settings.SetWindowFilter({});
     MeasureLoop("idle (no pad, no window-title filter)", program, game, loopMs);
     settings.SetWindowFilter(kGameTitle);
@@ -538,7 +539,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<VirtualPad>> pads;
     for (int n = 1; n <= kPads; ++n) pads.push_back(std::make_unique<VirtualPad>(n));
     // Pads plugged in while a game runs are read from the next rebuild on.
-    program.shell.Model().Grid().RebuildMapping();
+    program.shell.Logic().MainWindow().Grid().RebuildMapping();
     RunEventLoop(100);
     MeasureLoop("idle (16 pads, filter, _NET_ACTIVE_WINDOW)", program, game, loopMs);
 

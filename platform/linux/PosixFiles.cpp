@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/TemporaryFileName.h"
 #include "text/Cp932.h"
 
 namespace kelvaro::linux_backend {
@@ -76,30 +77,6 @@ ssize_t ReadSome(int fd, char* buffer, size_t size) {
     return n;
 }
 
-constexpr std::string_view kTemporaryPrefix = ".kelvaro-";
-constexpr std::string_view kTemporarySuffix = ".tmp";
-
-// Hidden, short whatever the target's length, and never listed as a game:
-// ".kelvaro-<process id>-<count>.tmp".
-std::string TemporaryName(unsigned count) {
-    return std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" + std::to_string(count) +
-           std::string(kTemporarySuffix);
-}
-
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsTemporaryName(std::string_view name) {
-    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
-    name.remove_prefix(kTemporaryPrefix.size());
-    name.remove_suffix(kTemporarySuffix.size());
-    const size_t dash = name.find('-');
-    return dash != std::string_view::npos && AllDigits(name.substr(0, dash)) &&
-           AllDigits(name.substr(dash + 1));
-}
-
 // Where a save really goes: the name itself, or for a symbolic link the file
 // it leads to, so the link stays a link. `folder` is the folder the temporary
 // file must share with it for the rename to be atomic. False when the link
@@ -142,7 +119,8 @@ bool ReplaceAtomically(const std::string& utf8, Fill fill) {
     std::string temp;
     int tempFd = -1;
     for (int attempt = 0; attempt < 100 && tempFd < 0; ++attempt) {
-        temp = folder + "/" + TemporaryName(counter.fetch_add(1));
+        temp = folder + "/" +
+               TemporaryFileName(static_cast<unsigned long>(getpid()), counter.fetch_add(1));
         tempFd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (tempFd < 0 && errno != EEXIST) return false;
     }
@@ -238,7 +216,7 @@ void PosixFiles::RemoveStaleTemporaryFiles() const {
     if (!dir) return;
     while (dirent* entry = readdir(dir)) {
         struct stat st;
-        if (!IsTemporaryName(entry->d_name) || lstat(entry->d_name, &st) != 0 ||
+        if (!IsTemporaryFileName(entry->d_name) || lstat(entry->d_name, &st) != 0 ||
             !S_ISREG(st.st_mode))
             continue;
         // One that cannot be removed stays: hidden, never listed, harmless.

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/win32/BriefHoldRetry.h"
+#include "platform/TemporaryFileName.h"
 
 namespace kelvaro::win32_backend {
 namespace {
@@ -20,12 +21,11 @@ TemporaryFile::~TemporaryFile() {
 }
 
 bool TemporaryFile::Create() {
-    // Short whatever the target's length, and never listed as a game. A name
-    // left by a crashed run with the same process id is skipped.
+    // A name left by a crashed run with the same process id is skipped.
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::wstring name = L".kelvaro-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                            std::to_wstring(counter.fetch_add(1)) + L".tmp";
+        const std::string ascii = TemporaryFileName(GetCurrentProcessId(), counter.fetch_add(1));
+        std::wstring name(ascii.begin(), ascii.end());
         handle_ = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (handle_ != INVALID_HANDLE_VALUE) {

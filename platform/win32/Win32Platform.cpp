@@ -8,7 +8,10 @@ void Win32Platform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
     pads_.Capabilities(joyId, out);
 }
 
-int Win32Platform::ReadPad(int joyId, PadReading& out) { return pads_.Read(joyId, out); }
+int Win32Platform::ReadPad(int joyId, PadReading& out) {
+    wakeUps_.PadRead();
+    return pads_.Read(joyId, out);
+}
 
 void Win32Platform::BeginPadPoll() { pads_.Update(); }
 

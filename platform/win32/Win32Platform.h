@@ -7,12 +7,16 @@
 #include "platform/Platform.h"
 #include "platform/win32/ForegroundTitle.h"
 #include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32WakeUps.h"
 #include "platform/win32/WinMmPads.h"
 
 namespace kelvaro {
 
 class Win32Platform : public Platform {
 public:
+    // What tells the idle loop when the next turn is due.
+    WakeUps& WakeUpSources() { return wakeUps_; }
+
     void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
     int ReadPad(int joyId, PadReading& out) override;
     void BeginPadPoll() override;
@@ -35,6 +39,7 @@ private:
     win32_backend::WinMmPads pads_;
     win32_backend::ForegroundTitle title_;
     win32_backend::Win32Files files_;
+    win32_backend::Win32WakeUps wakeUps_;
 };
 
 }  // namespace kelvaro

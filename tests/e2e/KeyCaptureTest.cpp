@@ -17,12 +17,12 @@ using KeyCaptureTest = ProgramTest;
 
 TEST_F(KeyCaptureTest, AKeyPressedInTheKeyGridIsStoredByTheCodeOfItsPlace) {
     ActivateMainWindow();
-    const TextTable& keys = Shell().Settings().Record().keys;
+    const TextTable& keys = Shell().Logic().Record().keys;
     std::string stored;
     QTimer::singleShot(0, &Shell().Main(), [&] {
         QWidget& dialog = Shell().SettingsWindow();
         ActivateWindow(dialog);
-        Shell().Settings().SelectKeyCell(1, 1);
+        Shell().Logic().SettingsDialog().SelectKeyCell(1, 1);
         dialog.findChild<ui::TextGridView*>("Grid")->setFocus();
         // "=" on the test server's US keymap: the key Windows calls 0xBB,
         // named ";" after the Japanese keyboard's key in that code.

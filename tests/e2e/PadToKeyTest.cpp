@@ -48,11 +48,11 @@ TEST_F(PadToKeyTest, TwoPlayersOnOneTypeUseOnePadEach) {
 
 TEST_F(PadToKeyTest, OnlyTheWindowNamedByTheFilterGetsKeys) {
     // The filter is read live, as while the settings dialog edits it.
-    Shell().Settings().SetWindowFilter(Cp932("別のゲーム"));
+    Shell().Logic().SettingsDialog().SetWindowFilter(Cp932("別のゲーム"));
     Pad(0).SetButton(0, true);
     EXPECT_TRUE(NothingReceivedFor(kTurns));
 
-    Shell().Settings().SetWindowFilter(Cp932(kGameWindowTitle));
+    Shell().Logic().SettingsDialog().SetWindowFilter(Cp932(kGameWindowTitle));
     EXPECT_TRUE(Received(kPress, XK_z));
     Pad(0).SetButton(0, false);
     EXPECT_TRUE(Received(kRelease, XK_z));

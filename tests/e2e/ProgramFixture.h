@@ -18,7 +18,7 @@
 #include "fakes/FakePlatform.h"
 #include "platform/KeyReceiverWindow.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/Shell.h"
 
 namespace kelvaro::testing {
@@ -81,17 +81,17 @@ protected:
     void ClickOnePadPerPlayer(int times);
 
     ui::Shell& Shell() { return program_->shell; }
-    MainWindowModel& Model() { return program_->shell.Model(); }
+    MainWindowModel& Model() { return program_->shell.Logic().MainWindow(); }
     ObservedLinuxPlatform& Backend() { return program_->platform; }
     VirtualPad& Pad(int slot) { return slot == 0 ? *program_->pad0 : *program_->pad1; }
-    ui::QtDesktop& Desktop() { return program_->desktop; }
+    ui::QtProgramWindows& Desktop() { return program_->desktop; }
     KeyReceiverWindow& Game() { return *game_; }
     // A cell of the assignment grid as the main window shows it (UTF-8).
     std::string ShownCell(int column, int row);
 
 private:
     struct Program {
-        ui::QtDesktop desktop;
+        ui::QtProgramWindows desktop;
         ObservedLinuxPlatform platform;
         // After the backend, which starts SDL; plugged in before the first
         // idle turn loads the game, as pads are when the program starts.

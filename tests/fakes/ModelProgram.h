@@ -1,34 +1,24 @@
 #pragma once
 
-// The program's models wired as the program wires them, on a test backend,
-// with scripted windows whose dialogs run a script given by the test.
+// The program's logic as the program builds it, on a test backend, with
+// scripted windows whose dialogs run a script given by the test.
 
-#include "engine/PadEngine.h"
 #include "fakes/FakeWindows.h"
-#include "game/GameRecord.h"
-#include "game/KeyNames.h"
-#include "game/MainWindowModel.h"
-#include "game/NameDialogModel.h"
-#include "game/SettingsDialogModel.h"
+#include "game/Program.h"
 
 namespace kelvaro::testing {
 
-// One program instance: the objects live in the order the program creates them.
-struct Program {
-    explicit Program(Platform& backend) : platform(backend) {
-        model.OnCreate();
-        settings.OnCreate();
-    }
-    const GameRecord& Record() const { return record; }
+struct ModelProgram {
+    explicit ModelProgram(Platform& backend) : platform(backend) {}
+    const GameRecord& Record() const { return logic.Record(); }
 
     Platform& platform;
     FakeWindows windows;
-    KeyNames keyNames{platform};
-    PadEngine pads{platform};
-    GameRecord record;
-    SettingsDialogModel settings{platform, windows, keyNames, record};
-    NameDialogModel nameDialog{platform, windows};
-    MainWindowModel model{platform, windows, keyNames, pads, record, settings, nameDialog};
+    Program logic{platform, windows};
+    MainWindowModel& model = logic.MainWindow();
+    SettingsDialogModel& settings = logic.SettingsDialog();
+    NameDialogModel& nameDialog = logic.NameDialog();
+    PadEngine& pads = logic.Pads();
 };
 
 }  // namespace kelvaro::testing

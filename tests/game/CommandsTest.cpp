@@ -27,7 +27,7 @@ protected:
 
     // The comment a game file holds, as a loaded game shows it.
     std::string SavedComment(const std::string& name) {
-        Program other(fake);
+        ModelProgram other(fake);
         other.model.Library().LoadGame(name);
         return other.settings.Record().comment;
     }
@@ -418,7 +418,7 @@ TEST_F(CommandsTest, ClosingSavesRemembersTheSelectionAndReleasesHeldKeys) {
 
     model.OnClose();
     EXPECT_EQ(ReadWholeFile("config.dat"), "beta");
-    Program reopened(fake);
+    ModelProgram reopened(fake);
     reopened.model.Library().LoadGame("beta");
     EXPECT_EQ(reopened.model.Grid().Table().Cell(1, 2), "PAD 0-0");
     const std::vector<KeyEvent> events = fake.AllEvents();

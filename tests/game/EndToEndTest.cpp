@@ -20,7 +20,7 @@ TEST_F(MainWindowModelTest, OnePadPressEndToEnd) {
     library.SaveGame("game");
     WriteWholeFile("config.dat", "game");
 
-    Program program(fake);
+    ModelProgram program(fake);
     bool done = false;
     program.model.StartupIdle(done);
     ASSERT_EQ(program.model.Library().CurrentGameName(), "game");

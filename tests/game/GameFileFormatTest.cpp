@@ -10,7 +10,7 @@ namespace kelvaro {
 namespace {
 
 using testing::FakePlatform;
-using testing::Program;
+using testing::ModelProgram;
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::WriteWholeFile;
@@ -56,7 +56,7 @@ TEST(GameFileFormat, FixturesComeBackByteForByte) {
         if (!c.complete) continue;
         FakePlatform platform;
         WriteWholeFile("fixture.gmp", bytes);
-        Program program(platform);
+        ModelProgram program(platform);
         program.model.Library().LoadGame("fixture");
         program.model.Library().SaveGame("saved");
         EXPECT_EQ(ReadWholeFile("saved.gmp"), written);

@@ -23,7 +23,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::FakePlatform;
-using testing::Program;
+using testing::ModelProgram;
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::WriteWholeFile;
@@ -93,7 +93,7 @@ class GameFile : public ::testing::Test {
 protected:
     TempDir dir;
     FakePlatform platform;
-    Program program{platform};
+    ModelProgram program{platform};
     MainWindowModel& main = program.model;
     SettingsDialogModel& settings = program.settings;
     const GameRecord& record = program.Record();
@@ -153,7 +153,7 @@ TEST_F(GameFile, TheAssignmentBlockFollowsThePlayerCount) {
         EXPECT_EQ(CountLines(bytes), c.linesBeforeComment);
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
-        Program fresh(platform);
+        ModelProgram fresh(platform);
         fresh.model.Library().LoadGame("g");
         EXPECT_EQ(fresh.model.Grid().PlayerCount(), c.players);
         EXPECT_EQ(fresh.model.Grid().ButtonCount(), 20);
@@ -180,7 +180,7 @@ TEST_F(GameFile, HiddenCellsAreStoredAndComeBack) {
     main.Grid().SetCell(9, 21, "PAD 3-4");
     main.Library().SaveGame("g");
 
-    Program fresh(platform);
+    ModelProgram fresh(platform);
     fresh.model.Library().LoadGame("g");
     EXPECT_EQ(fresh.Record().windowTitle, "Game Window");
     EXPECT_EQ(fresh.model.Grid().SwitchKeyType(), 2);
@@ -206,7 +206,7 @@ TEST_F(GameFile, CommentsComeBackAsLinesOfAtMost255Bytes) {
     for (const auto& c : cases) {
         settings.SetComment(c.stored);
         main.Library().SaveGame("g");
-        Program fresh(platform);
+        ModelProgram fresh(platform);
         fresh.model.Library().LoadGame("g");
         EXPECT_EQ(fresh.Record().comment, c.loaded) << c.stored;
     }
@@ -295,7 +295,7 @@ TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteWholeFile("damaged.gmp", c.bytes);
-        Program fresh(platform);
+        ModelProgram fresh(platform);
         fresh.model.Library().LoadGame("damaged");
         const AssignmentGrid& m = fresh.model.Grid();
         if (c.players >= 0) {
@@ -313,7 +313,7 @@ TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
         EXPECT_EQ(fresh.Record().buttonCount, m.ButtonCount());
         // What was loaded is saved as a sound file that loads to the same.
         fresh.model.Library().SaveGame("resaved");
-        Program again(platform);
+        ModelProgram again(platform);
         again.model.Library().LoadGame("resaved");
         again.model.Library().SaveGame("resaved2");
         EXPECT_EQ(ReadWholeFile("resaved2.gmp"), ReadWholeFile("resaved.gmp"));
@@ -325,7 +325,7 @@ TEST_F(GameFile, AFileCutShortAnywhereLoadsWhatItHolds) {
     const size_t firstPadCell = example.find(Cp932("PAD 0←"));
     for (size_t cut = 0; cut <= example.size(); cut += 13) {
         WriteWholeFile("cut.gmp", example.substr(0, cut));
-        Program fresh(platform);
+        ModelProgram fresh(platform);
         fresh.model.Library().LoadGame("cut");
         EXPECT_GE(fresh.model.Grid().PlayerCount(), 1) << cut;
         EXPECT_LE(fresh.model.Grid().PlayerCount(), 5) << cut;

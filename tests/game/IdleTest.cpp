@@ -143,7 +143,7 @@ TEST_F(MainWindowModelTest, StartupLoadsTheGameConfigNames) {
     for (const auto& [config, selected] : cases) {
         std::remove("config.dat");
         if (config) WriteWholeFile("config.dat", *config);
-        Program fresh(fake);
+        ModelProgram fresh(fake);
         bool done = false;
         fresh.model.StartupIdle(done);
         EXPECT_TRUE(done);

@@ -53,7 +53,7 @@ protected:
 
     TempDir dir;
     FakePlatform fake;
-    Program program{fake};
+    ModelProgram program{fake};
     MainWindowModel& model = program.model;
     GameLibrary& library = model.Library();
     AssignmentGrid& grid = model.Grid();

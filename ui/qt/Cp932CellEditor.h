@@ -7,11 +7,11 @@
 
 namespace kelvaro::ui {
 
-class QtDesktop;
+class QtProgramWindows;
 
 class Cp932CellEditor : public QStyledItemDelegate {
 public:
-    Cp932CellEditor(QtDesktop& desktop, QObject* parent)
+    Cp932CellEditor(QtProgramWindows& desktop, QObject* parent)
         : QStyledItemDelegate(parent), desktop_(desktop) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -19,7 +19,7 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
 private:
-    QtDesktop& desktop_;
+    QtProgramWindows& desktop_;
 };
 
 }  // namespace kelvaro::ui

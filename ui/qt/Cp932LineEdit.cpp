@@ -4,12 +4,12 @@
 
 #include "game/Texts.h"
 #include "ui/common/WindowTexts.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/QtText.h"
 
 namespace kelvaro::ui {
 
-Cp932LineEdit::Cp932LineEdit(QtDesktop& desktop, QWidget* parent)
+Cp932LineEdit::Cp932LineEdit(QtProgramWindows& desktop, QWidget* parent)
     : QLineEdit(parent), desktop_(desktop) {
     connect(this, &QLineEdit::textEdited, this, &Cp932LineEdit::TakeEdit);
 }

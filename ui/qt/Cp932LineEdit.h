@@ -9,13 +9,13 @@
 
 namespace kelvaro::ui {
 
-class QtDesktop;
+class QtProgramWindows;
 
 class Cp932LineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    Cp932LineEdit(QtDesktop& desktop, QWidget* parent);
+    Cp932LineEdit(QtProgramWindows& desktop, QWidget* parent);
 
     // Shows a text of the program, which becomes the text to fall back on.
     void ShowCp932(std::string_view text);
@@ -28,7 +28,7 @@ signals:
 private:
     void TakeEdit(const QString& text);
 
-    QtDesktop& desktop_;
+    QtProgramWindows& desktop_;
     QString accepted_;
 };
 

@@ -5,12 +5,12 @@
 
 #include "game/Texts.h"
 #include "ui/common/WindowTexts.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/QtText.h"
 
 namespace kelvaro::ui {
 
-Cp932Memo::Cp932Memo(QtDesktop& desktop, QWidget* parent)
+Cp932Memo::Cp932Memo(QtProgramWindows& desktop, QWidget* parent)
     : QPlainTextEdit(parent), desktop_(desktop) {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &Cp932Memo::TakeEdit);

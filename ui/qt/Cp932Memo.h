@@ -10,13 +10,13 @@
 
 namespace kelvaro::ui {
 
-class QtDesktop;
+class QtProgramWindows;
 
 class Cp932Memo : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    Cp932Memo(QtDesktop& desktop, QWidget* parent);
+    Cp932Memo(QtProgramWindows& desktop, QWidget* parent);
 
     // Shows a text of the program, which becomes the text to fall back on.
     void ShowCp932(std::string_view text);
@@ -29,7 +29,7 @@ private:
     void TakeEdit();
     void ShowAccepted(int cursor);
 
-    QtDesktop& desktop_;
+    QtProgramWindows& desktop_;
     QString accepted_;
     bool showing_ = false;
 };

@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QSocketNotifier>
 
-#include "game/MainWindowModel.h"
+#include "game/Program.h"
 #include "platform/WakeUps.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 
 namespace kelvaro::ui {
 namespace {
@@ -42,9 +42,9 @@ bool ChangesNothingATurnReads(QEvent::Type type) {
 
 }  // namespace
 
-IdleLoop::IdleLoop(MainWindowModel& model, QtDesktop& desktop, WakeUps* wakeUps,
+IdleLoop::IdleLoop(Program& program, QtProgramWindows& windows, WakeUps* wakeUps,
                    std::function<void()> afterTurn)
-    : model_(model), desktop_(desktop), wakeUps_(wakeUps), afterTurn_(std::move(afterTurn)) {
+    : program_(program), windows_(windows), wakeUps_(wakeUps), afterTurn_(std::move(afterTurn)) {
     soon_.setSingleShot(true);
     soon_.setInterval(0);
     poll_.setInterval(kPollMs);
@@ -53,8 +53,8 @@ IdleLoop::IdleLoop(MainWindowModel& model, QtDesktop& desktop, WakeUps* wakeUps,
     connect(&poll_, &QTimer::timeout, this, &IdleLoop::Turn);
     echoWait_.setSingleShot(true);
     connect(&echoWait_, &QTimer::timeout, this, &IdleLoop::EchoWaitEnded);
-    connect(&desktop_, &QtDesktop::MessageBoxOpened, this, &IdleLoop::Pause);
-    connect(&desktop_, &QtDesktop::MessageBoxClosed, this, &IdleLoop::Resume);
+    connect(&windows_, &QtProgramWindows::MessageBoxOpened, this, &IdleLoop::Pause);
+    connect(&windows_, &QtProgramWindows::MessageBoxClosed, this, &IdleLoop::Resume);
 }
 
 IdleLoop::~IdleLoop() {
@@ -105,8 +105,8 @@ void IdleLoop::RunTurn(int drained) {
     // What arrived there, unwatched or not yet dispatched, is read by the turn.
     const int echo = wakeUps_ != nullptr ? wakeUps_->EchoDescriptor() : -1;
     if (echo >= 0 && echo != drained) wakeUps_->Drain(echo);
-    desktop_.Run([&] { model_.Turn(done); });
-    desktop_.Run(afterTurn_);
+    windows_.Run([&] { program_.Turn(done); });
+    windows_.Run(afterTurn_);
     if (wakeUps_ != nullptr) {
         if (wakeUps_->AfterTurn()) RequestTurn();
         FollowDescriptors();

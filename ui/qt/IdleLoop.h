@@ -1,6 +1,6 @@
 #pragma once
 
-// Idle turns on Qt, each the model's same whole turn as ever; only when they
+// Idle turns on Qt, each the program's same whole turn as ever; only when they
 // run is chosen here. A turn
 // runs as soon as anything it reads may have changed, and the loop sleeps
 // otherwise: when a wake-up descriptor reports (a pad, a key, the window in
@@ -24,13 +24,13 @@ class QSocketDescriptor;
 class QSocketNotifier;
 
 namespace kelvaro {
-class MainWindowModel;
+class Program;
 class WakeUps;
 }  // namespace kelvaro
 
 namespace kelvaro::ui {
 
-class QtDesktop;
+class QtProgramWindows;
 
 class IdleLoop : public QObject {
     Q_OBJECT
@@ -38,7 +38,7 @@ class IdleLoop : public QObject {
 public:
     // `afterTurn` shows what the turn changed. `wakeUps` nullptr: every
     // source is polled.
-    IdleLoop(MainWindowModel& model, QtDesktop& desktop, WakeUps* wakeUps,
+    IdleLoop(Program& program, QtProgramWindows& windows, WakeUps* wakeUps,
              std::function<void()> afterTurn);
     ~IdleLoop() override;
 
@@ -64,8 +64,8 @@ private:
     void WatchEchoAgain();
     QSocketNotifier* NotifierOf(int fd);
 
-    MainWindowModel& model_;
-    QtDesktop& desktop_;
+    Program& program_;
+    QtProgramWindows& windows_;
     WakeUps* wakeUps_;
     std::function<void()> afterTurn_;
     // One turn for everything that arrived since the last one.

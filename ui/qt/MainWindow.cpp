@@ -1,7 +1,6 @@
 #include "ui/qt/MainWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +10,7 @@
 
 #include "ui/common/WindowLayout.h"
 #include "ui/common/WindowTexts.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/TextGridView.h"
 #include "ui/qt/WindowFont.h"
@@ -48,7 +47,7 @@ QLabel* PlainLabel(const QString& text, const char* name, int left, int top, QWi
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowModel& model, QtDesktop& desktop)
+MainWindow::MainWindow(MainWindowModel& model, QtProgramWindows& desktop)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -58,7 +57,6 @@ MainWindow::MainWindow(MainWindowModel& model, QtDesktop& desktop)
     setWindowTitle(FromCp932(kTextMainCaption()));
     setFont(WindowFont());
     setFixedSize(kClientWidth, kClientHeight);
-    model_.OnCreate();
 
     AssignmentGrid& assignments = model_.Grid();
     grid_ = new TextGridView(
@@ -167,17 +165,6 @@ void MainWindow::ShowFileList() {
         auto* item = new QListWidgetItem(FromCp932(name), gameList_);
         item->setSizeHint(QSize(0, rowHeight));
     }
-}
-
-void MainWindow::RunCloseOnce() {
-    if (formClosed_) return;
-    formClosed_ = true;
-    desktop_.Run([this] { model_.OnClose(); });
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    RunCloseOnce();
-    event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

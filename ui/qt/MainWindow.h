@@ -18,24 +18,20 @@ class QPushButton;
 
 namespace kelvaro::ui {
 
-class QtDesktop;
+class QtProgramWindows;
 class TextGridView;
 
 class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MainWindow(MainWindowModel& model, QtDesktop& desktop);
+    MainWindow(MainWindowModel& model, QtProgramWindows& desktop);
 
     // Shows what changed in the model since the last call; compares revision
     // counters only when nothing did.
     void Refresh();
-    // Saves the game and writes "config.dat", once however the program ends.
-    void RunCloseOnce();
-    bool CloseRan() const { return formClosed_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -45,7 +41,7 @@ private:
     void ShowLabels();
 
     MainWindowModel& model_;
-    QtDesktop& desktop_;
+    QtProgramWindows& desktop_;
 
     TextGridView* grid_;
     QWidget* listPanel_;
@@ -63,7 +59,6 @@ private:
     bool shown_ = false;  // the revisions below have been shown once
     uint64_t labelsRevision_ = 0;
     uint64_t fileListRevision_ = 0;
-    bool formClosed_ = false;
 };
 
 }  // namespace kelvaro::ui

@@ -7,7 +7,7 @@
 #include "ui/common/WindowLayout.h"
 #include "ui/common/WindowTexts.h"
 #include "ui/qt/Cp932LineEdit.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/WindowFont.h"
 
@@ -18,7 +18,7 @@ constexpr int kClientWidth = layout::kNameClientWidth;
 constexpr int kClientHeight = layout::kNameClientHeight;
 }  // namespace
 
-NameDialog::NameDialog(NameDialogModel& model, QtDesktop& desktop, QWidget* parent)
+NameDialog::NameDialog(NameDialogModel& model, QtProgramWindows& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       model_(model),

@@ -13,13 +13,13 @@ class QPushButton;
 namespace kelvaro::ui {
 
 class Cp932LineEdit;
-class QtDesktop;
+class QtProgramWindows;
 
 class NameDialog : public QDialog {
     Q_OBJECT
 
 public:
-    NameDialog(NameDialogModel& model, QtDesktop& desktop, QWidget* parent);
+    NameDialog(NameDialogModel& model, QtProgramWindows& desktop, QWidget* parent);
 
     // Shows the name, centred on the desktop, and runs the dialog; true when it
     // ended with OK.
@@ -27,7 +27,7 @@ public:
 
 private:
     NameDialogModel& model_;
-    QtDesktop& desktop_;
+    QtProgramWindows& desktop_;
 
     Cp932LineEdit* nameEdit_;
     QPushButton* okButton_;

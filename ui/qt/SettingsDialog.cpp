@@ -11,7 +11,7 @@
 #include "ui/qt/Cp932CellEditor.h"
 #include "ui/qt/Cp932LineEdit.h"
 #include "ui/qt/Cp932Memo.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/QtText.h"
 #include "ui/qt/Spinner.h"
 #include "ui/qt/TextGridView.h"
@@ -53,7 +53,7 @@ Widget* Placed(Widget* widget, const char* name, int left, int top, int width, i
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(SettingsDialogModel& model, QtDesktop& desktop,
+SettingsDialog::SettingsDialog(SettingsDialogModel& model, QtProgramWindows& desktop,
                                NativeKeyMap nativeKeys, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
@@ -63,7 +63,6 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QtDesktop& desktop,
     setObjectName("GameForm");
     setFont(WindowFont());
     setFixedSize(kClientWidth, kClientHeight);
-    model_.OnCreate();
 
     titleCaption_ = PlainLabel(FromCp932(kTextGameTitle()), "Label1", 8, 16, this);
     titleEdit_ = Placed(new Cp932LineEdit(desktop_, this), "Title", 32, 32, 137, 20);

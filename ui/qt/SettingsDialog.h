@@ -19,7 +19,7 @@ namespace kelvaro::ui {
 
 class Cp932LineEdit;
 class Cp932Memo;
-class QtDesktop;
+class QtProgramWindows;
 class TextGridView;
 class Spinner;
 
@@ -27,7 +27,7 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    SettingsDialog(SettingsDialogModel& model, QtDesktop& desktop, NativeKeyMap nativeKeys,
+    SettingsDialog(SettingsDialogModel& model, QtProgramWindows& desktop, NativeKeyMap nativeKeys,
                    QWidget* parent);
 
     // Shows the record and runs the dialog; true when it ended with okButton_.
@@ -49,7 +49,7 @@ private:
     bool GridKeyEvent(QKeyEvent& event);
 
     SettingsDialogModel& model_;
-    QtDesktop& desktop_;
+    QtProgramWindows& desktop_;
     const NativeKeyMap nativeKeys_;
 
     QLabel* titleCaption_;

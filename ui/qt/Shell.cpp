@@ -11,26 +11,30 @@ namespace {
 constexpr int kCloseRetryMs = 10;
 }  // namespace
 
-Shell::Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys, WakeUps* wakeUps)
-    : desktop_(desktop),
-      keyNames_(platform),
-      pads_(platform),
-      settingsModel_(platform, *this, keyNames_, record_),
-      nameDialogModel_(platform, *this),
-      model_(platform, *this, keyNames_, pads_, record_, settingsModel_, nameDialogModel_),
-      mainWindow_(model_, desktop_),
-      settingsDialog_(settingsModel_, desktop_, nativeKeys, &mainWindow_),
-      nameDialog_(nameDialogModel_, desktop_, &mainWindow_),
-      idle_(model_, desktop_, wakeUps, [this] { RefreshWindows(); }) {
-    desktop_.SetWindows(&mainWindow_, &settingsDialog_, &nameDialog_);
+Shell::Shell(QtProgramWindows& windows, Platform& platform, NativeKeyMap nativeKeys,
+             WakeUps* wakeUps)
+    : windows_(windows),
+      program_(platform, windows_),
+      mainWindow_(program_.MainWindow(), windows_),
+      settingsDialog_(program_.SettingsDialog(), windows_, nativeKeys, &mainWindow_),
+      nameDialog_(program_.NameDialog(), windows_, &mainWindow_),
+      idle_(program_, windows_, wakeUps, [this] { RefreshWindows(); }) {
+    windows_.SetWindows(&mainWindow_, &settingsDialog_, &nameDialog_);
+    windows_.SetDialogs([this] { return settingsDialog_.RunModal(); },
+                        [this] { return nameDialog_.RunModal(); });
+    mainWindow_.installEventFilter(this);
     connect(&signals_, &TerminationSignals::Received, this, &Shell::RequestClose);
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Shell::RequestClose);
 #endif
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { mainWindow_.RunCloseOnce(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
+            [this] { windows_.Run([this] { program_.Close(); }); });
 }
 
-Shell::~Shell() { desktop_.SetWindows(nullptr, nullptr, nullptr); }
+Shell::~Shell() {
+    windows_.SetDialogs(nullptr, nullptr);
+    windows_.SetWindows(nullptr, nullptr, nullptr);
+}
 
 void Shell::Start() {
     mainWindow_.show();
@@ -49,40 +53,26 @@ void Shell::RequestClose() {
     }
     // Closing saves, so it waits until the first idle turn has loaded a game
     // and until every dialog's and box's own loop has returned.
-    if ((started_ && !model_.StartupDone()) || dialogsOpen_ > 0 || desktop_.BoxesOpen() > 0) {
+    if ((started_ && !program_.StartupDone()) || windows_.DialogsOpen() > 0 ||
+        windows_.BoxesOpen() > 0) {
         QTimer::singleShot(kCloseRetryMs, this, &Shell::RequestClose);
         return;
     }
     mainWindow_.close();
 }
 
-WindowId Shell::ActiveWindow() { return desktop_.ActiveWindow(); }
-
-MessageAnswer Shell::ShowMessage(WindowId owner, const std::string& text,
-                                 const std::string& caption, MessageButtons buttons) {
-    return desktop_.ShowMessage(owner, text, caption, buttons);
-}
-
-bool Shell::ShowSettingsDialog() { return RunDialog(settingsDialog_); }
-
-bool Shell::ShowNameDialog() { return RunDialog(nameDialog_); }
-
-template <class Dialog>
-bool Shell::RunDialog(Dialog& dialog) {
-    ++dialogsOpen_;
-    const bool ok = dialog.RunModal();
-    --dialogsOpen_;
-    // As on Windows, the main window is active again once its dialog ends.
-    if (mainWindow_.isVisible()) mainWindow_.activateWindow();
-    return ok;
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mainWindow_ && event->type() == QEvent::Close)
+        windows_.Run([this] { program_.Close(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void Shell::SaveOnExit() {
     // Before the first idle turn no game is loaded: there is nothing to save.
-    if (mainWindow_.CloseRan() || !model_.StartupDone()) return;
+    if (program_.Closed() || !program_.StartupDone()) return;
     // A dialog's edits are unconfirmed; the game was saved as the dialog opened.
     // No window is left to tell a failure in.
-    if (!model_.SaveOnLostDisplay(dialogsOpen_ == 0))
+    if (!program_.CloseOnLostDisplay(windows_.DialogsOpen() > 0))
         std::fputs("kelvaro: the display went away and a file could not be saved\n", stderr);
 }
 

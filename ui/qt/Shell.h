@@ -1,43 +1,37 @@
 #pragma once
 
-// The program on Qt: the logic on a platform, the three windows over it, the
-// idle turns, and the one way the program ends. Used by `kelvaro` and by the
-// window tests alike.
+// The program on Qt: its logic on a platform, the three windows over it, the
+// idle turns, and the ways the program ends, each taking the logic's one
+// close. Used by `kelvaro` and by the window tests alike.
 
 #include <QObject>
 #include <optional>
 
-#include "engine/PadEngine.h"
-#include "game/GameRecord.h"
-#include "game/KeyNames.h"
-#include "game/MainWindowModel.h"
-#include "game/NameDialogModel.h"
-#include "game/ProgramWindows.h"
-#include "game/SettingsDialogModel.h"
+#include "game/Program.h"
 #include "platform/WakeUps.h"
 #include "ui/qt/ExitSave.h"
 #include "ui/qt/IdleLoop.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/NameDialog.h"
-#include "ui/qt/QtDesktop.h"
 #include "ui/qt/QtKeyToVirtualKey.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/SettingsDialog.h"
 #include "ui/qt/TerminationSignals.h"
 
 namespace kelvaro::ui {
 
-class Shell : public QObject, private ProgramWindows {
+class Shell : public QObject {
     Q_OBJECT
 
 public:
     // Creates the windows in their order: the main window, the settings
     // dialog, the name dialog. The logic reaches the system through
-    // `platform` and these windows through the shell. `wakeUps` tells the
+    // `platform` and these windows through `windows`. `wakeUps` tells the
     // idle loop when a turn may find something new; nullptr polls every
     // millisecond.
-    Shell(QtDesktop& desktop, Platform& platform, NativeKeyMap nativeKeys,
+    Shell(QtProgramWindows& windows, Platform& platform, NativeKeyMap nativeKeys,
           WakeUps* wakeUps = nullptr);
-    // The desktop outlives the windows: it must not own a box by one of them.
+    // `windows` outlives the windows: it must not own a box by one of them.
     ~Shell() override;
 
     // Shows the main window and starts the idle turns.
@@ -50,28 +44,20 @@ public:
     MainWindow& Main() { return mainWindow_; }
     SettingsDialog& SettingsWindow() { return settingsDialog_; }
     NameDialog& NameWindow() { return nameDialog_; }
-    MainWindowModel& Model() { return model_; }
-    SettingsDialogModel& Settings() { return settingsModel_; }
+    Program& Logic() { return program_; }
+    QtProgramWindows& Windows() { return windows_; }
+
+protected:
+    // The main window's close is the program's close.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    WindowId ActiveWindow() override;
-    MessageAnswer ShowMessage(WindowId owner, const std::string& text, const std::string& caption,
-                              MessageButtons buttons) override;
-    bool ShowSettingsDialog() override;
-    bool ShowNameDialog() override;
-    template <class Dialog>
-    bool RunDialog(Dialog& dialog);
     void RefreshWindows();
     // Run by an exit() that came before the normal close: the X server is gone.
     void SaveOnExit();
 
-    QtDesktop& desktop_;
-    KeyNames keyNames_;
-    PadEngine pads_;
-    GameRecord record_;
-    SettingsDialogModel settingsModel_;
-    NameDialogModel nameDialogModel_;
-    MainWindowModel model_;
+    QtProgramWindows& windows_;
+    Program program_;
     // The dialogs are the main window's children, declared after it so that
     // they are destroyed first.
     MainWindow mainWindow_;
@@ -80,7 +66,6 @@ private:
     IdleLoop idle_;
     TerminationSignals signals_;
     bool started_ = false;
-    int dialogsOpen_ = 0;
     // Last, so it is disarmed before anything it saves goes.
     std::optional<ExitSave> exitSave_;
 };

@@ -23,15 +23,14 @@ constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEB
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowModel& model, Desktop& desktop, const WindowFonts& fonts,
-                       MainWindowClose close)
+MainWindow::MainWindow(MainWindowModel& model, Win32ProgramWindows& desktop,
+                       const WindowFonts& fonts, MainWindowClose close)
     : model_(model), desktop_(desktop), close_(std::move(close)) {
     window_ =
         CreateDialogWindow(kWindowStyle, WS_EX_APPWINDOW, nullptr, kClientWidth, kClientHeight,
                            &MainWindow::Procedure, reinterpret_cast<LPARAM>(this));
     SetText(window_, kTextMainCaption());
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Window()), FALSE);
-    model_.OnCreate();
 
     const HFONT font = fonts.Window();
     GridEvents events;

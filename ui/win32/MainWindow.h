@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "game/MainWindowModel.h"
-#include "ui/win32/Desktop.h"
 #include "ui/win32/TextGrid.h"
+#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {
@@ -42,7 +42,7 @@ struct MainWindowClose {
 
 class MainWindow {
 public:
-    MainWindow(MainWindowModel& model, Desktop& desktop, const WindowFonts& fonts,
+    MainWindow(MainWindowModel& model, Win32ProgramWindows& desktop, const WindowFonts& fonts,
                MainWindowClose close);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
@@ -65,7 +65,7 @@ private:
     void ShowLabels();
 
     MainWindowModel& model_;
-    Desktop& desktop_;
+    Win32ProgramWindows& desktop_;
     MainWindowClose close_;
     HWND window_ = nullptr;
     std::unique_ptr<TextGrid> grid_;

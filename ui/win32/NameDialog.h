@@ -4,8 +4,8 @@
 
 #include "game/NameDialogModel.h"
 #include "ui/win32/Cp932Edit.h"
-#include "ui/win32/Desktop.h"
 #include "ui/win32/ModalDialog.h"
+#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {
@@ -18,7 +18,8 @@ enum NameDialogControl : int {
 
 class NameDialog : public ModalDialog {
 public:
-    NameDialog(NameDialogModel& model, Desktop& desktop, const WindowFonts& fonts, HWND owner);
+    NameDialog(NameDialogModel& model, Win32ProgramWindows& desktop, const WindowFonts& fonts,
+               HWND owner);
     ~NameDialog() override;
     NameDialog(const NameDialog&) = delete;
     NameDialog& operator=(const NameDialog&) = delete;
@@ -33,7 +34,7 @@ private:
     void Command(int id, int code);
 
     NameDialogModel& model_;
-    Desktop& desktop_;
+    Win32ProgramWindows& desktop_;
     HWND window_ = nullptr;
     HWND edit1_ = nullptr;
     Cp932Edit edit1Text_;

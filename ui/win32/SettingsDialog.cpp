@@ -31,14 +31,13 @@ HWND UpDown(HWND parent, RECT bounds, int id, int minimum, int maximum) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(SettingsDialogModel& model, Desktop& desktop,
+SettingsDialog::SettingsDialog(SettingsDialogModel& model, Win32ProgramWindows& desktop,
                                const WindowFonts& fonts, HWND owner)
     : model_(model), desktop_(desktop) {
     window_ = CreateDialogWindow(kWindowStyle, 0, owner, kClientWidth, kClientHeight,
                                  &SettingsDialog::Procedure, reinterpret_cast<LPARAM>(this));
     const HFONT font = fonts.Window();
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    model_.OnCreate();
 
     GridEvents events;
     events.mouseDown = [this](MouseButton button, GridCell cell) {

@@ -8,9 +8,9 @@
 
 #include "game/SettingsDialogModel.h"
 #include "ui/win32/Cp932Edit.h"
-#include "ui/win32/Desktop.h"
 #include "ui/win32/ModalDialog.h"
 #include "ui/win32/TextGrid.h"
+#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {
@@ -31,8 +31,8 @@ enum SettingsDialogControl : int {
 
 class SettingsDialog : public ModalDialog {
 public:
-    SettingsDialog(SettingsDialogModel& model, Desktop& desktop, const WindowFonts& fonts,
-                   HWND owner);
+    SettingsDialog(SettingsDialogModel& model, Win32ProgramWindows& desktop,
+                   const WindowFonts& fonts, HWND owner);
     ~SettingsDialog() override;
     SettingsDialog(const SettingsDialog&) = delete;
     SettingsDialog& operator=(const SettingsDialog&) = delete;
@@ -60,7 +60,7 @@ private:
     void GridEdited(HWND editor, GridCell cell);
 
     SettingsDialogModel& model_;
-    Desktop& desktop_;
+    Win32ProgramWindows& desktop_;
     HWND window_ = nullptr;
     std::unique_ptr<TextGrid> grid_;
     HWND title_ = nullptr;

@@ -4,14 +4,14 @@ namespace kelvaro::ui::win32 {
 
 namespace {
 
-// The spinners are common controls; the rest are registered with them.
-// Turns follow each other this often while pads are read: WinMM has no
-// wake-up. Without pads to read, what a turn looks at (key state, the window
-// in front and its title) is looked at this often, or at once after any
-// message; a held switch key lasts far longer.
-constexpr DWORD kPadTurnMs = 1;
+// Turns follow each other this often while a source must be polled (pads:
+// WinMM has no wake-up). Otherwise what a turn looks at (key state, the
+// window in front and its title) is looked at this often, or at once after
+// any message; a held switch key lasts far longer.
+constexpr DWORD kPollTurnMs = 1;
 constexpr DWORD kQuietTurnMs = 20;
 
+// The spinners are common controls; the rest are registered with them.
 bool InitCommonControlsOnce() {
     INITCOMMONCONTROLSEX controls = {};
     controls.dwSize = sizeof controls;
@@ -21,25 +21,22 @@ bool InitCommonControlsOnce() {
 
 }  // namespace
 
-Shell::Shell(Platform& platform)
+Shell::Shell(Platform& platform, WakeUps* wakeUps)
     : commonControls_(InitCommonControlsOnce()),
-      desktop_(loop_),
-      backend_(platform),
-      keyNames_(backend_),
-      pads_(backend_),
-      settings_(backend_, desktop_, keyNames_, record_),
-      nameModel_(backend_, desktop_),
-      model_(backend_, desktop_, keyNames_, pads_, record_, settings_, nameModel_),
-      mainWindow_(model_, desktop_, fonts_, {[this] { RequestClose(); }, [this] { EndSession(); }}),
-      settingsDialog_(settings_, desktop_, fonts_, mainWindow_.Handle()),
-      nameDialog_(nameModel_, desktop_, fonts_, mainWindow_.Handle()) {
-    desktop_.SetWindows(mainWindow_.Handle(), &settingsDialog_, &nameDialog_);
+      windows_(loop_),
+      wakeUps_(wakeUps),
+      program_(platform, windows_),
+      mainWindow_(program_.MainWindow(), windows_, fonts_,
+                  {[this] { RequestClose(); }, [this] { EndSession(); }}),
+      settingsDialog_(program_.SettingsDialog(), windows_, fonts_, mainWindow_.Handle()),
+      nameDialog_(program_.NameDialog(), windows_, fonts_, mainWindow_.Handle()) {
+    windows_.SetWindows(mainWindow_.Handle(), &settingsDialog_, &nameDialog_);
     loop_.SetDialogs(mainWindow_.Handle(), settingsDialog_.Handle(), nameDialog_.Handle());
     loop_.SetTurn([this](bool& done) { return Turn(done); });
     loop_.SetOnQuit([this] { RequestClose(); });
 }
 
-Shell::~Shell() { desktop_.SetWindows(nullptr, nullptr, nullptr); }
+Shell::~Shell() { windows_.SetWindows(nullptr, nullptr, nullptr); }
 
 void Shell::Start() {
     ShowWindow(mainWindow_.Handle(), SW_SHOW);
@@ -58,42 +55,42 @@ void Shell::Run(const std::function<bool()>& until) {
 }
 
 DWORD Shell::Turn(bool& done) {
-    if (closed_ || desktop_.BoxesOpen() > 0) {
+    if (closed_ || windows_.BoxesOpen() > 0) {
         done = true;
         return INFINITE;
     }
-    desktop_.Run([&] { model_.Turn(done); });
+    windows_.Run([&] { program_.Turn(done); });
     mainWindow_.Refresh();
     settingsDialog_.Refresh();
-    return backend_.TakePadsRead() ? kPadTurnMs : kQuietTurnMs;
+    if (wakeUps_ == nullptr) return kPollTurnMs;
+    if (wakeUps_->AfterTurn()) return 0;
+    return wakeUps_->NeedsPolling() ? kPollTurnMs : kQuietTurnMs;
 }
 
 void Shell::RequestClose() {
     closeRequested_ = true;
-    desktop_.EndModals();
+    windows_.EndModals();
 }
 
 void Shell::CloseWhenUnwound() {
     // Closing saves, so it waits until the first idle turn has loaded a game
     // and until every dialog's and box's own loop has returned.
-    if (!closeRequested_ || closed_ || !model_.StartupDone()) return;
-    if (loop_.Depth() > 1 || desktop_.DialogsOpen() > 0 || desktop_.BoxesOpen() > 0) return;
-    CloseOnce();
+    if (!closeRequested_ || closed_ || !program_.StartupDone()) return;
+    if (loop_.Depth() > 1 || windows_.DialogsOpen() > 0 || windows_.BoxesOpen() > 0) return;
+    Close();
     closed_ = true;
     ShowWindow(mainWindow_.Handle(), SW_HIDE);
 }
 
 void Shell::EndSession() {
     RequestClose();
-    if (!model_.StartupDone()) return;
-    CloseOnce();
+    if (!program_.StartupDone()) return;
+    Close();
     closed_ = true;
 }
 
-void Shell::CloseOnce() {
-    if (formClosed_) return;
-    formClosed_ = true;
-    desktop_.Run([this] { model_.OnClose(); });
+void Shell::Close() {
+    windows_.Run([this] { program_.Close(); });
 }
 
 }  // namespace kelvaro::ui::win32

@@ -1,24 +1,20 @@
 #pragma once
 
-// The program on Win32: the logic on a backend, the three windows over it,
-// the idle turns in the program's own message loop, and the one way the
-// program ends. Used by kelvaro.exe and by the window tests alike.
+// The program on Win32: its logic on a backend, the three windows over it,
+// the idle turns in the program's own message loop, and the ways the program
+// ends, each taking the logic's one close. Used by kelvaro.exe and by the
+// window tests alike.
 
 #include <functional>
 
-#include "engine/PadEngine.h"
-#include "game/GameRecord.h"
-#include "game/KeyNames.h"
-#include "game/MainWindowModel.h"
-#include "game/NameDialogModel.h"
-#include "game/SettingsDialogModel.h"
+#include "game/Program.h"
 #include "platform/Platform.h"
-#include "platform/win32/PadReadWatch.h"
-#include "ui/win32/Desktop.h"
+#include "platform/WakeUps.h"
 #include "ui/win32/MainWindow.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/NameDialog.h"
 #include "ui/win32/SettingsDialog.h"
+#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {
@@ -26,8 +22,9 @@ namespace kelvaro::ui::win32 {
 class Shell {
 public:
     // Creates the windows in their order: the main window, the settings
-    // dialog, the name dialog.
-    explicit Shell(Platform& platform);
+    // dialog, the name dialog. `wakeUps` tells the loop how soon the next
+    // turn is due; nullptr polls every millisecond.
+    explicit Shell(Platform& platform, WakeUps* wakeUps = nullptr);
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -46,34 +43,26 @@ public:
     bool Closed() const { return closed_; }
 
     MainWindow& Main() { return mainWindow_; }
-    SettingsDialog& Settings() { return settingsDialog_; }
-    NameDialog& Name() { return nameDialog_; }
-    MainWindowModel& Model() { return model_; }
-    SettingsDialogModel& SettingsModel() { return settings_; }
-    NameDialogModel& NameModel() { return nameModel_; }
-    Desktop& Windows() { return desktop_; }
+    SettingsDialog& SettingsWindow() { return settingsDialog_; }
+    NameDialog& NameWindow() { return nameDialog_; }
+    Program& Logic() { return program_; }
+    Win32ProgramWindows& Windows() { return windows_; }
 
 private:
     DWORD Turn(bool& done);
     void CloseWhenUnwound();
-    void CloseOnce();
+    void Close();
 
     const bool commonControls_;
     MessageLoop loop_;
-    Desktop desktop_;
+    Win32ProgramWindows windows_;
     WindowFonts fonts_;
-    win32_backend::PadReadWatch backend_;
-    KeyNames keyNames_;
-    PadEngine pads_;
-    GameRecord record_;
-    SettingsDialogModel settings_;
-    NameDialogModel nameModel_;
-    MainWindowModel model_;
+    WakeUps* wakeUps_;
+    Program program_;
     MainWindow mainWindow_;
     SettingsDialog settingsDialog_;
     NameDialog nameDialog_;
     bool closeRequested_ = false;
-    bool formClosed_ = false;
     bool closed_ = false;
 };
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "app/linux/CommandLine.h"
@@ -88,26 +85,6 @@ TEST(CommandLine, QtSeesOnlyItsOwnArguments) {
     EXPECT_STREQ(argv[1], "-platform");
     EXPECT_STREQ(argv[2], "offscreen");
     EXPECT_EQ(argv[3], nullptr);
-}
-
-TEST(CommandLine, EntersTheGamesFolderCreatingItWhenMissing) {
-    const std::filesystem::path start = std::filesystem::current_path();
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("kelvaro-cli-" + std::to_string(getpid()));
-    const std::filesystem::path games = scratch / ".local/share/kelvaro";
-
-    EXPECT_EQ(EnterGamesFolder(games.string()), "");
-    EXPECT_EQ(std::filesystem::current_path(), games);
-    EXPECT_EQ(EnterGamesFolder(games.string()), "");  // already there: fine
-
-    // A file where the folder should be is reported, and the folder stays.
-    const std::filesystem::path blocked = scratch / "blocked";
-    { std::ofstream(blocked).put('x'); }
-    EXPECT_NE(EnterGamesFolder(blocked.string()), "");
-    EXPECT_EQ(std::filesystem::current_path(), games);
-
-    std::filesystem::current_path(start);
-    std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

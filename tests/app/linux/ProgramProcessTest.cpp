@@ -135,7 +135,7 @@ TEST_F(ProgramProcessTest, ASecondInstanceInTheSameFolderSaysSoAndWritesNothing)
     ASSERT_NE(box, 0u) << second.Output();
     EXPECT_EQ(finder_->Find(second.Pid(), kMainCaption), 0u);
     finder_->Close(box);
-    EXPECT_EQ(second.WaitForExit(), 0) << second.Output();
+    EXPECT_EQ(second.WaitForExit(), 1) << second.Output();
     EXPECT_EQ(Snapshot(folder), before);
 
     // The first one goes on, and a third starts once it has gone.

@@ -1,10 +1,13 @@
 // kelvaro.exe from another process, as a user's Windows runs it: started in
 // an empty folder it writes the default game byte for byte as the Linux build
 // does; a switch key sent with SendInput shows in the status row; WM_CLOSE
-// ends it the normal way and the files say so.
+// ends it the normal way and the files say so. A second one in the same
+// folder says so and writes nothing.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "ui/win32/MainWindow.h"
@@ -110,17 +113,8 @@ public:
         CreateDirectoryW(path_.c_str(), nullptr);
     }
     ~Folder() {
-        WIN32_FIND_DATAW found;
-        const HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                    DeleteFileW((path_ + L"\\" + found.cFileName).c_str());
-                }
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(path_.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(path_), ignored);
     }
     std::wstring File(const wchar_t* name) const { return path_ + L"\\" + name; }
     const std::wstring& Path() const { return path_; }
@@ -129,27 +123,71 @@ private:
     std::wstring path_;
 };
 
-TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
-    Folder folder;
-    std::wstring command = L"\"" + HostPath(KELVARO_EXE) + L"\"";
+// kelvaro.exe started in `folder` with `arguments`; hProcess is 0 when it
+// could not start.
+PROCESS_INFORMATION StartProgram(const std::wstring& folder, const std::wstring& arguments = L"") {
+    std::wstring command = L"\"" + HostPath(KELVARO_EXE) + L"\" " + arguments;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION program = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               folder.Path().c_str(), &startup, &program));
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &program))
+        return {};
     CloseHandle(program.hThread);
+    return program;
+}
+
+// A visible top-level window of the process with that caption, or nullptr.
+HWND WindowOf(DWORD process, const std::wstring& caption) {
+    Search search{process, caption};
+    EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForWindow(DWORD process, const std::wstring& caption) {
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = WindowOf(process, caption)) != nullptr; });
+    return found;
+}
+
+DWORD WaitForExit(PROCESS_INFORMATION& program) {
+    DWORD exitCode = 0xFFFF;
+    if (WaitForSingleObject(program.hProcess, kWaitMs) == WAIT_OBJECT_0)
+        GetExitCodeProcess(program.hProcess, &exitCode);
+    CloseHandle(program.hProcess);
+    return exitCode;
+}
+
+BOOL CALLBACK CollectText(HWND control, LPARAM data) {
+    wchar_t text[256] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 2000,
+                        &copied);
+    *reinterpret_cast<std::wstring*>(data) += text;
+    return TRUE;
+}
+
+// Every file of the folder, name and bytes.
+std::map<std::wstring, std::string> Snapshot(const std::wstring& folder) {
+    std::map<std::wstring, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder)))
+        files[entry.path().filename().wstring()] = ReadBytes(entry.path().wstring());
+    return files;
+}
+
+TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
+    Folder folder;
+    PROCESS_INFORMATION program = StartProgram(folder.Path());
+    ASSERT_NE(program.hProcess, nullptr);
 
     const std::wstring gameFile = folder.File(Wide("新規ゲーム.gmp").c_str());
     const std::string expected = ReadBytes(HostPath(KELVARO_DEFAULT_GAME));
     ASSERT_FALSE(expected.empty());
     EXPECT_TRUE(WaitUntil([&] { return ReadBytes(gameFile) == expected; }));
 
-    Search search{program.dwProcessId, Wide("Kelvaro　ver1.0")};
-    ASSERT_TRUE(WaitUntil([&] {
-        EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    }));
-    const HWND grid = GetDlgItem(search.found, kelvaro::ui::win32::kMainGrid);
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    const HWND grid = GetDlgItem(main, kelvaro::ui::win32::kMainGrid);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(GridCell(program.hProcess, grid, 1, 0), Wide("タイプ 1"));
     EXPECT_EQ(GridCell(program.hProcess, grid, 2, 1), L"");
@@ -161,17 +199,42 @@ TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
     SendKey(VK_F2, false);
     EXPECT_TRUE(switched);
 
-    PostMessageW(search.found, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(program.hProcess, kWaitMs), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(program.hProcess, &exitCode);
-    CloseHandle(program.hProcess);
-    EXPECT_EQ(exitCode, 0u);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
 
     // "config.dat" names the game, whose status row keeps the switch.
     EXPECT_EQ(ReadBytes(folder.File(L"config.dat")), "\x90\x56\x8b\x4b\x83\x51\x81\x5b\x83\x80");
     const std::string saved = ReadBytes(gameFile);
     EXPECT_NE(saved.find("\r\n1P\r\n"), std::string::npos);
+}
+
+TEST(KelvaroExeTest, ASecondInstanceInTheSameFolderSaysSoAndWritesNothing) {
+    Folder folder;
+    // The first is given a folder that does not exist yet; it makes it.
+    const std::wstring games = folder.File(Wide("ゲーム").c_str());
+    PROCESS_INFORMATION first = StartProgram(folder.Path(), L"\"--games-folder=" + games + L"\"");
+    ASSERT_NE(first.hProcess, nullptr);
+    const HWND main = WaitForWindow(first.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    const std::wstring gameFile = games + L"\\" + Wide("新規ゲーム.gmp");
+    ASSERT_TRUE(WaitUntil([&] { return !ReadBytes(gameFile).empty(); }));
+    const auto before = Snapshot(games);
+
+    PROCESS_INFORMATION second = StartProgram(games);
+    ASSERT_NE(second.hProcess, nullptr);
+    const HWND box = WaitForWindow(second.dwProcessId, L"Kelvaro");
+    ASSERT_NE(box, nullptr);
+    std::wstring text;
+    EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&text));
+    EXPECT_NE(text.find(Wide("既に実行中")), std::wstring::npos);
+    EXPECT_EQ(WindowOf(second.dwProcessId, Wide("Kelvaro　ver1.0")), nullptr);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForExit(second), 1u);
+    EXPECT_EQ(Snapshot(games), before);
+
+    // The first goes on and ends as ever.
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(first), 0u);
 }
 
 }  // namespace

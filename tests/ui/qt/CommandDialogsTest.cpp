@@ -44,7 +44,7 @@ TEST_F(CommandDialogsTest, AddThenCancelLeavesNoTemporaryFileAndKeepsTheGame) {
     Click("AddGame");
     EXPECT_FALSE(platform.FileExists(".gmp"));
     EXPECT_EQ(ListedGames(), QStringList{"新規ゲーム"});
-    EXPECT_EQ(shell.Model().Library().CurrentGameName(), Cp932("新規ゲーム"));
+    EXPECT_EQ(shell.Logic().MainWindow().Library().CurrentGameName(), Cp932("新規ゲーム"));
 }
 
 TEST_F(CommandDialogsTest, AddThenConfirmListsAndSelectsTheNewGame) {
@@ -85,7 +85,7 @@ TEST_F(CommandDialogsTest, OkWithoutANameShowsTheErrorAndKeepsTheDialogOpen) {
     Start();
     WhenModal([&](QWidget& dialog) {
         Rename(dialog, "");
-        EXPECT_EQ(shell.Settings().Record().name, "");
+        EXPECT_EQ(shell.Logic().Record().name, "");
         AnswerBox("OK");
         Control<QPushButton>(dialog, "OK").click();
         EXPECT_TRUE(dialog.isVisible());
@@ -134,7 +134,7 @@ TEST_F(CommandDialogsTest, EnterOnTheFocusedCancelButtonCancelsTheCopy) {
 TEST_F(CommandDialogsTest, DeleteAsksFirstAndCancelKeepsTheGame) {
     Start();
     WriteWholeFile("B.gmp", ReadWholeFile(Cp932("新規ゲーム.gmp")));
-    shell.Model().Library().LoadGameList(Cp932("新規ゲーム"));
+    shell.Logic().MainWindow().Library().LoadGameList(Cp932("新規ゲーム"));
     shell.Main().Refresh();
     ASSERT_EQ(ListedGames(), (QStringList{"B", "新規ゲーム"}));
 

@@ -13,7 +13,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "platform/WakeUps.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/Shell.h"
 
 namespace kelvaro::testing {
@@ -84,7 +84,7 @@ protected:
     }
 
     TempDir dir;
-    ui::QtDesktop desktop;
+    ui::QtProgramWindows desktop;
     FakePlatform platform;
     PipeWakeUps wakeUps;
     ui::Shell shell{desktop, platform, nullptr, &wakeUps};

@@ -50,7 +50,7 @@ TEST_F(MainWindowViewTest, FileListRowsAreTallEnoughForTheirText) {
 TEST_F(MainWindowViewTest, CurrentCellFollowsClicksAndTheModel) {
     Start();
     ui::TextGridView& grid = MainGrid();
-    AssignmentGrid& assignments = shell.Model().Grid();
+    AssignmentGrid& assignments = shell.Logic().MainWindow().Grid();
     const TextTable& cells = assignments.Table();
 
     ClickCell(grid, 3, 2, Qt::LeftButton);
@@ -71,7 +71,7 @@ TEST_F(MainWindowViewTest, CurrentCellFollowsClicksAndTheModel) {
 TEST_F(MainWindowViewTest, RightClickClearsCellsAndLeavesHeadersAndSelection) {
     Start();
     ui::TextGridView& grid = MainGrid();
-    AssignmentGrid& assignments = shell.Model().Grid();
+    AssignmentGrid& assignments = shell.Logic().MainWindow().Grid();
     const TextTable& cells = assignments.Table();
     assignments.SetCell(2, 3, "PAD 0-1");
     assignments.SetCell(1, 1, "1P");

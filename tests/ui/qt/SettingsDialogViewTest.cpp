@@ -30,7 +30,7 @@ protected:
         Control<QPushButton>(shell.Main(), "SetGame").click();
     }
 
-    const TextTable& Keys() { return shell.Settings().Record().keys; }
+    const TextTable& Keys() { return shell.Logic().Record().keys; }
     ui::GridCell Current() { return {Keys().CurrentColumn(), Keys().CurrentRow()}; }
 
     void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -66,7 +66,7 @@ TEST_F(SettingsDialogViewTest, KeysArePutInByNameAndTheCellMovesOn) {
         ui::TextGridView& grid = KeyGrid();
         for (const KeyCase& c : cases) {
             SCOPED_TRACE(c.label);
-            shell.Settings().SetKeyCell(2, 3, "old");
+            shell.Logic().SettingsDialog().SetKeyCell(2, 3, "old");
             ClickCell(grid, 2, 3, Qt::LeftButton);
             Press(c.qtKey, c.modifiers);
             EXPECT_EQ(Keys().Cell(2, 3), Cp932(c.name));
@@ -110,7 +110,7 @@ TEST_F(SettingsDialogViewTest, ButtonNamesAreTypedAndRightClicksClearOnlyKeyCell
         EXPECT_TRUE(SpinUntil([&] { return Keys().Cell(0, 5) == Cp932("ジャンプ"); }));
         EXPECT_EQ(Current().row, 5);
 
-        shell.Settings().SetKeyCell(1, 2, "Z");
+        shell.Logic().SettingsDialog().SetKeyCell(1, 2, "Z");
         grid.Refresh();
         ClickCell(grid, 1, 2, Qt::RightButton);
         ClickCell(grid, 0, 2, Qt::RightButton);
@@ -131,9 +131,9 @@ TEST_F(SettingsDialogViewTest, EnterConfirmsAndEscCancelsExceptWhereTheyAreKeysO
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         EXPECT_EQ(Control<QPushButton>(dialog, "Cansel").text(), QString("キャンセル"));
         // A key put in, and Enter where it is not a confirmation.
-        shell.Settings().SelectKeyCell(1, 1);
+        shell.Logic().SettingsDialog().SelectKeyCell(1, 1);
         Press(Qt::Key_Return);
-        shell.Settings().SelectKeyCell(0, 1);
+        shell.Logic().SettingsDialog().SelectKeyCell(0, 1);
         Press(Qt::Key_Return);
         auto& memo = Control<QPlainTextEdit>(dialog, "Memo1");
         memo.setFocus();
@@ -151,7 +151,7 @@ TEST_F(SettingsDialogViewTest, EnterConfirmsAndEscCancelsExceptWhereTheyAreKeysO
 
     WhenModal([this](QWidget& dialog) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        shell.Settings().SelectKeyCell(1, 1);
+        shell.Logic().SettingsDialog().SelectKeyCell(1, 1);
         Press(Qt::Key_F5);
         QTest::keyClick(&Control<QLineEdit>(dialog, "Title"), Qt::Key_Escape);
         if (dialog.isVisible()) {
@@ -165,7 +165,7 @@ TEST_F(SettingsDialogViewTest, EnterConfirmsAndEscCancelsExceptWhereTheyAreKeysO
 
 TEST_F(SettingsDialogViewTest, SpinnersAndTheSwitchKeyListEditTheRecordLive) {
     InDialog([&](QWidget& dialog) {
-        const GameRecord& record = shell.Settings().Record();
+        const GameRecord& record = shell.Logic().Record();
         auto& players = Control(dialog, "UpDown");
         auto arrows = players.findChildren<QToolButton*>();
         ASSERT_EQ(arrows.size(), 2);
@@ -199,7 +199,7 @@ TEST_F(SettingsDialogViewTest, ACharacterCp932CannotHoldIsRefusedWithABox) {
         AnswerBox("OK");
         Type(title, "한");
         EXPECT_EQ(title.text(), QString("新規ゲームab"));
-        EXPECT_EQ(shell.Settings().Record().name, Cp932("新規ゲームab"));
+        EXPECT_EQ(shell.Logic().Record().name, Cp932("新規ゲームab"));
 
         auto& memo = Control<QPlainTextEdit>(dialog, "Memo1");
         memo.setFocus();
@@ -207,7 +207,7 @@ TEST_F(SettingsDialogViewTest, ACharacterCp932CannotHoldIsRefusedWithABox) {
         AnswerBox("OK");
         Type(memo, "😀");
         EXPECT_EQ(memo.toPlainText(), QString("一行目\n二行目"));
-        EXPECT_EQ(shell.Settings().Record().comment, Cp932("一行目\r\n二行目"));
+        EXPECT_EQ(shell.Logic().Record().comment, Cp932("一行目\r\n二行目"));
     });
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, QString("この文字は使えません"));

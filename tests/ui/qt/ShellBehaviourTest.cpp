@@ -104,7 +104,7 @@ TEST_F(ShellBehaviourTest, SigintInADialogCancelsItBeforeClosing) {
 // gone; the box must not be owned by one of them.
 TEST(ShellLifetimeTest, AnExceptionShownAfterTheWindowsAreGoneHasNoOwner) {
     TempDir dir;
-    ui::QtDesktop desktop;
+    ui::QtProgramWindows desktop;
     {
         FakePlatform platform;
         ui::Shell shell(desktop, platform, nullptr);

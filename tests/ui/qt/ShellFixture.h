@@ -15,7 +15,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "text/Cp932.h"
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 #include "ui/qt/Shell.h"
 #include "ui/qt/TextGridView.h"
 
@@ -78,7 +78,7 @@ protected:
     static QString Text(const std::string& cp932);
 
     TempDir dir;
-    ui::QtDesktop desktop;
+    ui::QtProgramWindows desktop;
     ThrowingPlatform platform;
     ui::Shell shell{desktop, platform, nullptr};
     std::vector<SeenBox> boxes;

@@ -95,7 +95,7 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindows
 
 TEST_F(MainWindowViewTest, ClicksSelectCellsAndARightClickClearsOnlyCellsAndTheMapping) {
     TextGrid& grid = shell->Main().Grid();
-    MainWindowModel& model = shell->Model();
+    MainWindowModel& model = shell->Logic().MainWindow();
     model.Grid().SetCell(1, 2, Cp932("PAD 0←"));
     model.Grid().SetCell(1, 1, Cp932("1P"));
     shell->Main().Refresh();
@@ -130,17 +130,17 @@ TEST_F(MainWindowViewTest, IdleTurnsShowASwitchKeyInTheStatusRow) {
 
 TEST_F(MainWindowViewTest, ListSelectionSavesTheGameLeftAndLoadsTheOneChosen) {
     WriteWholeFile(Cp932("あ.gmp"), ReadWholeFile(Cp932("新規ゲーム.gmp")));
-    shell->Model().Library().LoadGameList(Cp932("新規ゲーム"));
+    shell->Logic().MainWindow().Library().LoadGameList(Cp932("新規ゲーム"));
     shell->Main().Refresh();
     const HWND list = shell->Main().Control(kMainFileList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
     EXPECT_EQ(ListItem(list, 0), Wide("あ"));
-    shell->Model().Grid().SetCell(4, 3, Cp932("PAD 1-2"));
+    shell->Logic().MainWindow().Grid().SetCell(4, 3, Cp932("PAD 1-2"));
 
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(shell->Main().Handle(), WM_COMMAND, MAKEWPARAM(kMainFileList, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
-    EXPECT_EQ(shell->Model().Library().CurrentGameName(), Cp932("あ"));
+    EXPECT_EQ(shell->Logic().MainWindow().Library().CurrentGameName(), Cp932("あ"));
     EXPECT_NE(ReadWholeFile(Cp932("新規ゲーム.gmp")).find(Cp932("PAD 1-2")), std::string::npos);
 }
 

@@ -22,8 +22,8 @@ LPARAM KeyFlags(UINT scanCode, bool extended = false) {
 
 class SettingsDialogTest : public Win32WindowTest {
 protected:
-    bool SettingsOpen() { return IsWindowVisible(shell->Settings().Handle()) != FALSE; }
-    bool NameOpen() { return IsWindowVisible(shell->Name().Handle()) != FALSE; }
+    bool SettingsOpen() { return IsWindowVisible(shell->SettingsWindow().Handle()) != FALSE; }
+    bool NameOpen() { return IsWindowVisible(shell->NameWindow().Handle()) != FALSE; }
     // Posts a key down and up to the key grid from the helper thread, as the
     // keyboard does: through the loop and the dialog manager. Waits (bounded)
     // until `column`, `row` reads `expected` and gives what it reads.
@@ -38,12 +38,12 @@ protected:
         return KeyCell(column, row);
     }
     std::wstring KeyCell(int column, int row) {
-        return GridText(shell->Settings().Control(kSettingsGrid), column, row);
+        return GridText(shell->SettingsWindow().Control(kSettingsGrid), column, row);
     }
 };
 
 TEST_F(SettingsDialogTest, TheDialogHasTheLayoutTextsAndTabOrderAndCancelKeepsTheGame) {
-    SettingsDialog& dialog = shell->Settings();
+    SettingsDialog& dialog = shell->SettingsWindow();
     std::vector<HWND> tabOrder;
     std::wstring caption;
     RECT client = {};
@@ -76,7 +76,7 @@ TEST_F(SettingsDialogTest, TheDialogHasTheLayoutTextsAndTabOrderAndCancelKeepsTh
     for (size_t i = 0; i < tabOrder.size(); ++i) {
         EXPECT_EQ(tabOrder[i], dialog.Control(order[i])) << i;
     }
-    EXPECT_EQ(shell->Model().Library().CurrentGameName(), Cp932("新規ゲーム"));
+    EXPECT_EQ(shell->Logic().MainWindow().Library().CurrentGameName(), Cp932("新規ゲーム"));
     EXPECT_EQ(GetActiveWindow(), shell->Main().Handle());
 }
 
@@ -86,7 +86,7 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
     WhenReady act(
         [&] { return SettingsOpen(); },
         [&] {
-            TextGrid& grid = shell->Settings().Grid();
+            TextGrid& grid = shell->SettingsWindow().Grid();
             const HWND handle = grid.Handle();
             SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, PointOf(grid.CellRect({2, 3})));
             seen.push_back(PressKey(handle, VK_F5, KeyFlags(0x3F), 2, 3, L"F5"));
@@ -96,7 +96,7 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
             seen.push_back(
                 PressKey(handle, VK_MENU, KeyFlags(0x38, true), 2, 6, Wide("右Alt"), true));
             // Last row of the last player: the advance wraps to (1, 1).
-            const auto& keys = shell->SettingsModel().Record().keys;
+            const auto& keys = shell->Logic().Record().keys;
             seen.push_back(std::to_wstring(keys.CurrentColumn()) + L"," +
                            std::to_wstring(keys.CurrentRow()));
             // Tab in a player column is a key like the others.
@@ -109,7 +109,7 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
             SendMessageW(handle, WM_RBUTTONDOWN, MK_RBUTTON, PointOf(grid.CellRect({0, 1})));
             SendMessageW(handle, WM_RBUTTONDOWN, MK_RBUTTON, PointOf(grid.CellRect({1, 0})));
             seen.push_back(KeyCell(2, 4) + L"|" + KeyCell(0, 1) + L"|" + KeyCell(1, 0));
-            Click(shell->Settings().Handle(), kSettingsCancel);
+            Click(shell->SettingsWindow().Handle(), kSettingsCancel);
         });
     Click(shell->Main().Handle(), kMainSetGame);
     ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
@@ -121,8 +121,8 @@ TEST_F(SettingsDialogTest, KeysArePutInByNameTheCellMovesOnAndRightClicksClearOn
 }
 
 TEST_F(SettingsDialogTest, SpinnersTheListAndTypedButtonNamesEditTheRecordLive) {
-    SettingsDialog& dialog = shell->Settings();
-    const GameRecord& record = shell->SettingsModel().Record();
+    SettingsDialog& dialog = shell->SettingsWindow();
+    const GameRecord& record = shell->Logic().Record();
     std::vector<std::wstring> seen;
     auto waitFor = [](const std::function<bool()>& condition) {
         const ULONGLONG deadline = GetTickCount64() + 2000;
@@ -169,12 +169,12 @@ TEST_F(SettingsDialogTest, AddingAGameTakesItsNameAndARefusedCharacterIsToldInAB
     BoxAnswer refused(uiThread, IDOK);
     WhenReady act([&] { return SettingsOpen(); },
                   [&] {
-                      const HWND title = shell->Settings().Control(kSettingsTitle);
+                      const HWND title = shell->SettingsWindow().Control(kSettingsTitle);
                       SendMessageW(title, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ゲーム\u00e9"));
                       const ULONGLONG deadline = GetTickCount64() + 5000;
                       while (!refused.Answered() && GetTickCount64() < deadline) Sleep(5);
                       SendMessageW(title, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ゲーム２"));
-                      Click(shell->Settings().Handle(), kSettingsOk);
+                      Click(shell->SettingsWindow().Handle(), kSettingsOk);
                   });
     Click(shell->Main().Handle(), kMainAddGame);
     ASSERT_TRUE(RunUntil([&] { return act.Acted() && !SettingsOpen(); }));
@@ -182,7 +182,7 @@ TEST_F(SettingsDialogTest, AddingAGameTakesItsNameAndARefusedCharacterIsToldInAB
     ASSERT_TRUE(refused.Answered());
     EXPECT_EQ(refused.Seen().text, Wide("この文字は使えません"));
     EXPECT_EQ(refused.Seen().caption, Wide("エラー"));
-    EXPECT_EQ(refused.Seen().owner, shell->Settings().Handle());
+    EXPECT_EQ(refused.Seen().owner, shell->SettingsWindow().Handle());
     EXPECT_FALSE(refused.Seen().iconShown);
     const HWND list = shell->Main().Control(kMainFileList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
@@ -197,7 +197,7 @@ TEST_F(SettingsDialogTest, CopyProposesANameInTheNameDialogAndSelectsTheCopy) {
     RECT client = {};
     WhenReady act([&] { return NameOpen(); },
                   [&] {
-                      NameDialog& dialog = shell->Name();
+                      NameDialog& dialog = shell->NameWindow();
                       caption = WindowTextOf(dialog.Handle());
                       GetClientRect(dialog.Handle(), &client);
                       proposed = WindowTextOf(dialog.Control(kNameEdit));
@@ -214,7 +214,7 @@ TEST_F(SettingsDialogTest, CopyProposesANameInTheNameDialogAndSelectsTheCopy) {
     EXPECT_EQ(client.right, 328);
     EXPECT_EQ(client.bottom, 48);
     EXPECT_EQ(proposed, Wide("コピー 新規ゲーム"));
-    EXPECT_EQ(shell->Model().Library().CurrentGameName(), Cp932("写し"));
+    EXPECT_EQ(shell->Logic().MainWindow().Library().CurrentGameName(), Cp932("写し"));
     EXPECT_EQ(ReadWholeFile(Cp932("写し.gmp")), ReadWholeFile(Cp932("新規ゲーム.gmp")));
 }
 

@@ -12,7 +12,7 @@ using namespace ui::win32;
 
 class ShellTest : public Win32WindowTest {
 protected:
-    bool SettingsOpen() { return IsWindowVisible(shell->Settings().Handle()) != FALSE; }
+    bool SettingsOpen() { return IsWindowVisible(shell->SettingsWindow().Handle()) != FALSE; }
 };
 
 TEST_F(ShellTest, IdleTurnsGoOnInsideADialogAndStopWhileABoxIsOpen) {
@@ -30,12 +30,12 @@ TEST_F(ShellTest, IdleTurnsGoOnInsideADialogAndStopWhileABoxIsOpen) {
     LRESULT inBox[2] = {};
     bool turnsAfterBox = false;
     WhenReady act(
-        [&] { return SettingsOpen() && GetForegroundWindow() == shell->Settings().Handle(); },
+        [&] { return SettingsOpen() && GetForegroundWindow() == shell->SettingsWindow().Handle(); },
         [&] {
-            const HWND dialog = shell->Settings().Handle();
+            const HWND dialog = shell->SettingsWindow().Handle();
             turnsInDialog = grows(10);
             // OK without a name opens a box owned by the dialog.
-            SendMessageW(shell->Settings().Control(kSettingsTitle), WM_SETTEXT, 0,
+            SendMessageW(shell->SettingsWindow().Control(kSettingsTitle), WM_SETTEXT, 0,
                          reinterpret_cast<LPARAM>(L""));
             Click(dialog, kSettingsOk);
             const HWND box = WaitForBox(GetWindowThreadProcessId(dialog, nullptr));
@@ -76,7 +76,7 @@ class CloseTest : public ShellTest, public ::testing::WithParamInterface<UINT> {
 // The close box, WM_QUIT and the console's Ctrl-C message take one path:
 // the game is saved and "config.dat" names it.
 TEST_P(CloseTest, ClosingSavesTheGameAndWritesTheLastGame) {
-    shell->Model().Grid().SetCell(2, 3, Cp932("PAD 4-7"));
+    shell->Logic().MainWindow().Grid().SetCell(2, 3, Cp932("PAD 4-7"));
     const UINT message = GetParam();
     if (message == WM_QUIT) {
         PostQuitMessage(0);
@@ -95,7 +95,7 @@ TEST_F(ShellTest, CtrlCInADialogCancelsItBeforeTheProgramCloses) {
     ConsoleClose console(shell->Main().Handle());
     WhenReady act([&] { return SettingsOpen(); },
                   [&] {
-                      SendMessageW(shell->Settings().Control(kSettingsTitle), WM_SETTEXT, 0,
+                      SendMessageW(shell->SettingsWindow().Control(kSettingsTitle), WM_SETTEXT, 0,
                                    reinterpret_cast<LPARAM>(L"別名"));
                       // The console calls its handler on a thread of its own.
                       ConsoleClose::OnControlEvent(CTRL_C_EVENT);

@@ -125,7 +125,8 @@ void Win32WindowTest::SetUp() {
     shell = std::make_unique<ui::win32::Shell>(platform);
     shell->Start();
     // The first turn loads the game list.
-    ASSERT_TRUE(RunUntil([&] { return !shell->Model().Library().List().Items.empty(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return !shell->Logic().MainWindow().Library().List().Items.empty(); }));
 }
 
 void Win32WindowTest::TearDown() {

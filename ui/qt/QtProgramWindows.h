@@ -1,12 +1,14 @@
 #pragma once
 
-// This program's windows on the desktop: which of them is active, and the
-// message boxes they own. Idle turns stop while a box is open, so the desktop
-// says when the first box opens and the last one closes.
+// The program's windows as the logic sees them on Qt: which one is active,
+// the message boxes they own (no icon) and the two dialogs, each run in its
+// own modal loop, inside which idle turns go on. Idle turns stop while a box
+// is open, so this says when the first box opens and the last one closes.
 
 #include <QObject>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "game/ProgramWindows.h"
@@ -15,13 +17,19 @@ class QWidget;
 
 namespace kelvaro::ui {
 
-class QtDesktop : public QObject {
+class QtProgramWindows : public QObject, public ProgramWindows {
     Q_OBJECT
 
 public:
-    void SetWindows(QWidget* main, QWidget* settings, QWidget* name);
+    // Runs a dialog until it ends; true when it ended with OK.
+    using DialogRun = std::function<bool()>;
 
-    WindowId ActiveWindow() const;
+    void SetWindows(QWidget* main, QWidget* settings, QWidget* name);
+    void SetDialogs(DialogRun settings, DialogRun name);
+
+    WindowId ActiveWindow() override;
+    bool ShowSettingsDialog() override;
+    bool ShowNameDialog() override;
     // The window of that id; the main window for None.
     QWidget* Window(WindowId id) const;
 
@@ -31,11 +39,12 @@ public:
                               MessageButtons buttons);
     // The same for the logic's boxes: CP932 texts, the owner by its id.
     MessageAnswer ShowMessage(WindowId owner, const std::string& text, const std::string& caption,
-                              MessageButtons buttons);
+                              MessageButtons buttons) override;
     // The "Kelvaro" box for an exception that a handler or an idle turn let
     // through; `what` is UTF-8, or else CP932.
     void ShowException(const char* what);
     int BoxesOpen() const { return openBoxes_; }
+    int DialogsOpen() const { return openDialogs_; }
 
     // Runs an event handler; an exception it throws is shown and the program
     // goes on with the next event.
@@ -55,10 +64,15 @@ signals:
     void MessageBoxClosed();
 
 private:
+    bool RunDialog(const DialogRun& run);
+
     QWidget* main_ = nullptr;
     QWidget* settings_ = nullptr;
     QWidget* name_ = nullptr;
+    DialogRun runSettings_;
+    DialogRun runName_;
     int openBoxes_ = 0;
+    int openDialogs_ = 0;
 };
 
 }  // namespace kelvaro::ui

@@ -15,9 +15,9 @@
 
 namespace kelvaro::ui::win32 {
 
-class Desktop : public ProgramWindows {
+class Win32ProgramWindows : public ProgramWindows {
 public:
-    explicit Desktop(MessageLoop& loop) : loop_(loop) {}
+    explicit Win32ProgramWindows(MessageLoop& loop) : loop_(loop) {}
 
     void SetWindows(HWND main, ModalDialog* settings, ModalDialog* name);
 

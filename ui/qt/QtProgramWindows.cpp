@@ -1,4 +1,4 @@
-#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtProgramWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,13 +23,18 @@ QString ExceptionText(const char* what) {
 
 }  // namespace
 
-void QtDesktop::SetWindows(QWidget* main, QWidget* settings, QWidget* name) {
+void QtProgramWindows::SetWindows(QWidget* main, QWidget* settings, QWidget* name) {
     main_ = main;
     settings_ = settings;
     name_ = name;
 }
 
-WindowId QtDesktop::ActiveWindow() const {
+void QtProgramWindows::SetDialogs(DialogRun settings, DialogRun name) {
+    runSettings_ = std::move(settings);
+    runName_ = std::move(name);
+}
+
+WindowId QtProgramWindows::ActiveWindow() {
     const QWidget* active = QApplication::activeWindow();
     if (active == nullptr) return WindowId::None;
     if (active == main_) return WindowId::Main;
@@ -38,7 +43,7 @@ WindowId QtDesktop::ActiveWindow() const {
     return WindowId::None;
 }
 
-QWidget* QtDesktop::Window(WindowId id) const {
+QWidget* QtProgramWindows::Window(WindowId id) const {
     switch (id) {
         case WindowId::Settings:
             return settings_;
@@ -51,8 +56,8 @@ QWidget* QtDesktop::Window(WindowId id) const {
     return main_;
 }
 
-MessageAnswer QtDesktop::ShowMessage(QWidget* owner, const QString& text, const QString& caption,
-                                     MessageButtons buttons) {
+MessageAnswer QtProgramWindows::ShowMessage(QWidget* owner, const QString& text,
+                                            const QString& caption, MessageButtons buttons) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(FromCp932(kTextOkButton()), QMessageBox::AcceptRole);
@@ -72,12 +77,26 @@ MessageAnswer QtDesktop::ShowMessage(QWidget* owner, const QString& text, const 
     return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
-MessageAnswer QtDesktop::ShowMessage(WindowId owner, const std::string& text,
-                                     const std::string& caption, MessageButtons buttons) {
+MessageAnswer QtProgramWindows::ShowMessage(WindowId owner, const std::string& text,
+                                            const std::string& caption, MessageButtons buttons) {
     return ShowMessage(Window(owner), FromCp932(text), FromCp932(caption), buttons);
 }
 
-void QtDesktop::ShowException(const char* what) {
+bool QtProgramWindows::ShowSettingsDialog() { return RunDialog(runSettings_); }
+
+bool QtProgramWindows::ShowNameDialog() { return RunDialog(runName_); }
+
+bool QtProgramWindows::RunDialog(const DialogRun& run) {
+    if (!run) return false;
+    ++openDialogs_;
+    const bool ok = run();
+    --openDialogs_;
+    // As on Windows, the main window is active again once its dialog ends.
+    if (main_ != nullptr && main_->isVisible()) main_->activateWindow();
+    return ok;
+}
+
+void QtProgramWindows::ShowException(const char* what) {
     QWidget* owner = QApplication::activeModalWidget();
     if (owner == nullptr) owner = QApplication::activeWindow();
     if (owner == nullptr) owner = main_;

@@ -1,4 +1,4 @@
-#include "ui/win32/Desktop.h"
+#include "ui/win32/Win32ProgramWindows.h"
 
 #include <algorithm>
 #include <string_view>
@@ -24,7 +24,7 @@ std::wstring ExceptionText(const char* what) {
 }
 
 BOOL CALLBACK CloseBox(HWND window, LPARAM data) {
-    const auto* desktop = reinterpret_cast<const Desktop*>(data);
+    const auto* desktop = reinterpret_cast<const Win32ProgramWindows*>(data);
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
     const bool ours = window == desktop->Window(WindowId::Main) ||
@@ -40,13 +40,13 @@ BOOL CALLBACK CloseBox(HWND window, LPARAM data) {
 
 }  // namespace
 
-void Desktop::SetWindows(HWND main, ModalDialog* settings, ModalDialog* name) {
+void Win32ProgramWindows::SetWindows(HWND main, ModalDialog* settings, ModalDialog* name) {
     main_ = main;
     settings_ = settings;
     name_ = name;
 }
 
-HWND Desktop::Window(WindowId id) const {
+HWND Win32ProgramWindows::Window(WindowId id) const {
     switch (id) {
         case WindowId::Settings:
             return settings_ != nullptr ? settings_->Handle() : nullptr;
@@ -59,7 +59,7 @@ HWND Desktop::Window(WindowId id) const {
     return main_;
 }
 
-WindowId Desktop::ActiveWindow() {
+WindowId Win32ProgramWindows::ActiveWindow() {
     const HWND active = GetActiveWindow();
     if (active == nullptr) return WindowId::None;
     for (WindowId id : {WindowId::Main, WindowId::Settings, WindowId::Name}) {
@@ -68,8 +68,9 @@ WindowId Desktop::ActiveWindow() {
     return WindowId::None;
 }
 
-MessageAnswer Desktop::ShowMessage(HWND owner, const std::wstring& text,
-                                   const std::wstring& caption, MessageButtons buttons) {
+MessageAnswer Win32ProgramWindows::ShowMessage(HWND owner, const std::wstring& text,
+                                               const std::wstring& caption,
+                                               MessageButtons buttons) {
     const UINT type = buttons == MessageButtons::OkCancel ? MB_OKCANCEL : MB_OK;
     ++boxesOpen_;
     const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), type);
@@ -77,14 +78,14 @@ MessageAnswer Desktop::ShowMessage(HWND owner, const std::wstring& text,
     return answer == IDOK ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
-MessageAnswer Desktop::ShowMessage(WindowId owner, const std::string& text,
-                                   const std::string& caption, MessageButtons buttons) {
+MessageAnswer Win32ProgramWindows::ShowMessage(WindowId owner, const std::string& text,
+                                               const std::string& caption, MessageButtons buttons) {
     const MessageAnswer answer =
         ShowMessage(Window(owner), WideFromCp932(text), WideFromCp932(caption), buttons);
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
 }
 
-void Desktop::ShowException(const char* what) {
+void Win32ProgramWindows::ShowException(const char* what) {
     HWND owner = GetActiveWindow();
     if (owner == nullptr || (owner != main_ && owner != Window(WindowId::Settings) &&
                              owner != Window(WindowId::Name))) {
@@ -94,11 +95,13 @@ void Desktop::ShowException(const char* what) {
                 MessageButtons::Ok);
 }
 
-bool Desktop::ShowSettingsDialog() { return settings_ != nullptr && RunDialog(*settings_); }
+bool Win32ProgramWindows::ShowSettingsDialog() {
+    return settings_ != nullptr && RunDialog(*settings_);
+}
 
-bool Desktop::ShowNameDialog() { return name_ != nullptr && RunDialog(*name_); }
+bool Win32ProgramWindows::ShowNameDialog() { return name_ != nullptr && RunDialog(*name_); }
 
-bool Desktop::RunDialog(ModalDialog& dialog) {
+bool Win32ProgramWindows::RunDialog(ModalDialog& dialog) {
     ++dialogsOpen_;
     EnableWindow(main_, FALSE);
     dialog.Open();
@@ -111,7 +114,7 @@ bool Desktop::RunDialog(ModalDialog& dialog) {
     return dialog.Accepted();
 }
 
-void Desktop::EndModals() {
+void Win32ProgramWindows::EndModals() {
     if (settings_ != nullptr && !settings_->Ended()) settings_->End(false);
     if (name_ != nullptr && !name_->Ended()) name_->End(false);
     if (boxesOpen_ > 0) {
