@@ -65,16 +65,17 @@ HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text
     return control;
 }
 
-HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, HFONT font) {
+HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, int id, HFONT font) {
     const HWND label = CreateControl(parent, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0,
-                                     Bounds(left, top, 1, 1), -1, font);
+                                     Bounds(left, top, 1, 1), id, font);
     ShowLabel(label, cp932);
     return label;
 }
 
-HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, HFONT font) {
+HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, int id,
+                      HFONT font) {
     return CreateControl(parent, L"STATIC", WideFromCp932(cp932), style | SS_NOPREFIX, 0, bounds,
-                         -1, font);
+                         id, font);
 }
 
 void ShowLabel(HWND label, std::string_view cp932) {

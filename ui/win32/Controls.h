@@ -22,9 +22,10 @@ HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width,
 HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,
                    DWORD extendedStyle, RECT bounds, int id, HFONT font);
 // A label that takes the size of its text (one or more lines).
-HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, HFONT font);
+HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, int id, HFONT font);
 // A label of a fixed size.
-HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, HFONT font);
+HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, int id,
+                      HFONT font);
 // Shows a CP932 text in a label and sizes the label to it.
 void ShowLabel(HWND label, std::string_view cp932);
 void SetText(HWND window, std::string_view cp932);

@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "ui/win32/MainWindow.h"
+#include "ui/common/ControlIds.h"
+#include "ui/win32/Win32Api.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
         EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
     }));
-    const HWND grid = GetDlgItem(search.found, kelvaro::ui::win32::kMainGrid);
+    const HWND grid = GetDlgItem(search.found, kelvaro::ui::kMainGrid);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(GridCell(program.hProcess, grid, 1, 0), Wide("タイプ 1"));
     EXPECT_EQ(GridCell(program.hProcess, grid, 2, 1), L"");
