@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "game/Texts.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/qt/QtDesktop.h"
 #include "ui/qt/QtText.h"
-#include "ui/common/WindowTexts.h"
 
 namespace kelvaro::ui {
 

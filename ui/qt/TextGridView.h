@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "game/TextTable.h"
-#include "ui/qt/TextTableModel.h"
 #include "ui/common/WindowLayout.h"
+#include "ui/qt/TextTableModel.h"
 
 namespace kelvaro::ui {
 

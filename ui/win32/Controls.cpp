@@ -54,6 +54,12 @@ HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width,
     return dialog;
 }
 
+void DestroyDialogWindow(HWND window) {
+    if (!IsWindow(window)) return;
+    SetWindowLongPtrW(window, DWLP_USER, 0);
+    DestroyWindow(window);
+}
+
 HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,
                    DWORD extendedStyle, RECT bounds, int id, HFONT font) {
     const std::wstring caption(text);

@@ -17,6 +17,23 @@ namespace kelvaro::ui::win32 {
 HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width, int height,
                         DLGPROC procedure, LPARAM data);
 
+// The procedure of the dialog window of a `Window` object: WM_INITDIALOG's
+// parameter is the object, and every later message goes to its Handle.
+template <class Window>
+INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        return TRUE;
+    }
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, DWLP_USER));
+    if (self == nullptr) return FALSE;
+    return self->Handle(message, wParam, lParam);
+}
+
+// Destroys a window made by CreateDialogWindow; the messages of its going
+// no longer reach its object.
+void DestroyDialogWindow(HWND window);
+
 // A child control at a pixel position, in the given font. Controls are made
 // in tab order: the order of creation is the order of the Tab key.
 HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,

@@ -22,7 +22,7 @@ MainWindow::MainWindow(MainWindowModel& model, Desktop& desktop, const WindowFon
       close_(std::move(close)),
       window_(CreateDialogWindow(kWindowStyle, WS_EX_APPWINDOW, nullptr,
                                  MainWindowTable().clientWidth, MainWindowTable().clientHeight,
-                                 &MainWindow::Procedure, reinterpret_cast<LPARAM>(this))),
+                                 &DialogProcedure<MainWindow>, reinterpret_cast<LPARAM>(this))),
       controls_(window_, MainWindowTable(), fonts, desktop,
                 [this, &fonts](const ControlSpec&, RECT bounds) -> TextGrid& {
                     return MakeGrid(bounds, fonts.Window());
@@ -46,10 +46,7 @@ TextGrid& MainWindow::MakeGrid(RECT bounds, HFONT font) {
 
 MainWindow::~MainWindow() {
     grid_.reset();
-    if (IsWindow(window_)) {
-        SetWindowLongPtrW(window_, DWLP_USER, 0);
-        DestroyWindow(window_);
-    }
+    DestroyDialogWindow(window_);
 }
 
 template <class Handler>
@@ -85,16 +82,6 @@ void MainWindow::Command(ControlId id, int code) {
         default:
             return;  // Esc: the window has no cancel button
     }
-}
-
-INT_PTR CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(window, DWLP_USER, lParam);
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (self == nullptr) return FALSE;
-    return self->Handle(message, wParam, lParam);
 }
 
 INT_PTR MainWindow::Handle(UINT message, WPARAM wParam, LPARAM) {

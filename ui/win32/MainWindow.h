@@ -44,7 +44,8 @@ public:
     void Refresh() { refresh_.Show(model_, controls_); }
 
 private:
-    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Window>
+    friend INT_PTR CALLBACK DialogProcedure(HWND, UINT, WPARAM, LPARAM);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Command(ControlId id, int code);
     template <class Handler>

@@ -19,16 +19,11 @@ NameDialog::NameDialog(NameDialogModel& model, Desktop& desktop, const WindowFon
     : model_(model),
       desktop_(desktop),
       window_(CreateDialogWindow(kWindowStyle, 0, owner, NameDialogTable().clientWidth,
-                                 NameDialogTable().clientHeight, &NameDialog::Procedure,
+                                 NameDialogTable().clientHeight, &DialogProcedure<NameDialog>,
                                  reinterpret_cast<LPARAM>(this))),
       controls_(window_, NameDialogTable(), fonts, desktop, nullptr) {}
 
-NameDialog::~NameDialog() {
-    if (IsWindow(window_)) {
-        SetWindowLongPtrW(window_, DWLP_USER, 0);
-        DestroyWindow(window_);
-    }
-}
+NameDialog::~NameDialog() { DestroyDialogWindow(window_); }
 
 void NameDialog::Open() {
     Begin();
@@ -58,16 +53,6 @@ void NameDialog::Command(ControlId id, int code) {
         default:
             return;
     }
-}
-
-INT_PTR CALLBACK NameDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(window, DWLP_USER, lParam);
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<NameDialog*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (self == nullptr) return FALSE;
-    return self->Handle(message, wParam, lParam);
 }
 
 INT_PTR NameDialog::Handle(UINT message, WPARAM wParam, LPARAM) {

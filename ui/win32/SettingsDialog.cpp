@@ -19,8 +19,8 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, Desktop& desktop,
     : model_(model),
       desktop_(desktop),
       window_(CreateDialogWindow(kWindowStyle, 0, owner, SettingsDialogTable().clientWidth,
-                                 SettingsDialogTable().clientHeight, &SettingsDialog::Procedure,
-                                 reinterpret_cast<LPARAM>(this))),
+                                 SettingsDialogTable().clientHeight,
+                                 &DialogProcedure<SettingsDialog>, reinterpret_cast<LPARAM>(this))),
       controls_(window_, SettingsDialogTable(), fonts, desktop,
                 [this, &fonts](const ControlSpec& row, RECT bounds) -> TextGrid& {
                     return MakeGrid(row, bounds, fonts.FixedPitch());
@@ -58,10 +58,7 @@ TextGrid& SettingsDialog::MakeGrid(const ControlSpec& row, RECT bounds, HFONT fo
 
 SettingsDialog::~SettingsDialog() {
     grid_.reset();
-    if (IsWindow(window_)) {
-        SetWindowLongPtrW(window_, DWLP_USER, 0);
-        DestroyWindow(window_);
-    }
+    DestroyDialogWindow(window_);
 }
 
 template <class Handler>
@@ -120,17 +117,6 @@ void SettingsDialog::Command(ControlId id, int code) {
         default:
             return;
     }
-}
-
-INT_PTR CALLBACK SettingsDialog::Procedure(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(window, DWLP_USER, lParam);
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (self == nullptr) return FALSE;
-    return self->Handle(message, wParam, lParam);
 }
 
 INT_PTR SettingsDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "fakes/FakePlatform.h"
+
 namespace kelvaro::testing {
 
 namespace {
@@ -131,6 +133,13 @@ const std::vector<TabOrderCase>& TabOrderCases() {
          {kNameEdit, kNameOk, kNameCancel, kNameEdit}},
     };
     return cases;
+}
+
+void PutGames(const std::vector<const char*>& games) {
+    for (const char* game : games) {
+        const std::string file = std::string(game) + ".gmp";
+        WriteWholeFile(file, ReadWholeFile(std::string(KELVARO_GAME_FILE_FIXTURES) + "/" + file));
+    }
 }
 
 void PrintTo(const BehaviourCase& behaviour, std::ostream* out) { *out << behaviour.name; }

@@ -80,6 +80,9 @@ public:
     virtual std::vector<ui::ControlId> TabOrder(ui::ControlId first, size_t count) = 0;
 };
 
+// Copies a case's games from tests/fuzz/corpus into the current folder.
+void PutGames(const std::vector<const char*>& games);
+
 // Runs a case; what did not go as the case says, one line each.
 std::vector<std::string> RunCase(const BehaviourCase& behaviour, WindowDriver& driver);
 std::vector<std::string> RunCase(const TabOrderCase& tabs, WindowDriver& driver);

@@ -26,11 +26,7 @@ using namespace ui;
 class WindowTableTest : public ShellTest {
 protected:
     void StartWith(const std::vector<const char*>& games) {
-        for (const char* game : games) {
-            const std::string file = std::string(game) + ".gmp";
-            WriteWholeFile(file,
-                           ReadWholeFile(std::string(KELVARO_GAME_FILE_FIXTURES) + "/" + file));
-        }
+        PutGames(games);
         Start();
     }
 

@@ -41,11 +41,7 @@ const WindowSpec& TableOf(ControlId id) {
 class WindowTableTest : public Win32WindowTest {
 protected:
     void StartWith(const std::vector<const char*>& games) {
-        for (const char* game : games) {
-            const std::string file = std::string(game) + ".gmp";
-            WriteWholeFile(file,
-                           ReadWholeFile(std::string(KELVARO_GAME_FILE_FIXTURES) + "/" + file));
-        }
+        PutGames(games);
         Win32WindowTest::SetUp();
     }
     void SetUp() override {}  // each test starts the program once its games are there
