@@ -1,18 +1,17 @@
 #pragma once
 
-// The name dialog used when a game is copied: one name, OK or Cancel. It
-// keeps its object names ("TitleForm", "Edit1", "Button1", "Button2"), by
-// which tests and accessibility tools find it.
+// The name dialog used when a game is copied: one name, OK or Cancel, built
+// from the name dialog's table. It keeps its object names ("TitleForm",
+// "Edit1", "Button1", "Button2"), by which tests and accessibility tools find
+// it.
 
 #include <QDialog>
 
 #include "game/NameDialogModel.h"
-
-class QPushButton;
+#include "ui/qt/QtControls.h"
 
 namespace kelvaro::ui {
 
-class Cp932LineEdit;
 class QtProgramWindows;
 
 class NameDialog : public QDialog {
@@ -25,13 +24,13 @@ public:
     // ended with OK.
     bool RunModal();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     NameDialogModel& model_;
     QtProgramWindows& desktop_;
-
-    Cp932LineEdit* nameEdit_;
-    QPushButton* okButton_;
-    QPushButton* cancelButton_;
+    QtControls controls_;
 };
 
 }  // namespace kelvaro::ui

@@ -54,6 +54,12 @@ HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width,
     return dialog;
 }
 
+void DestroyDialogWindow(HWND window) {
+    if (!IsWindow(window)) return;
+    SetWindowLongPtrW(window, DWLP_USER, 0);
+    DestroyWindow(window);
+}
+
 HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,
                    DWORD extendedStyle, RECT bounds, int id, HFONT font) {
     const std::wstring caption(text);
@@ -65,16 +71,17 @@ HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text
     return control;
 }
 
-HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, HFONT font) {
+HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, int id, HFONT font) {
     const HWND label = CreateControl(parent, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0,
-                                     Bounds(left, top, 1, 1), -1, font);
+                                     Bounds(left, top, 1, 1), id, font);
     ShowLabel(label, cp932);
     return label;
 }
 
-HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, HFONT font) {
+HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, int id,
+                      HFONT font) {
     return CreateControl(parent, L"STATIC", WideFromCp932(cp932), style | SS_NOPREFIX, 0, bounds,
-                         -1, font);
+                         id, font);
 }
 
 void ShowLabel(HWND label, std::string_view cp932) {

@@ -17,14 +17,32 @@ namespace kelvaro::ui::win32 {
 HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width, int height,
                         DLGPROC procedure, LPARAM data);
 
+// The procedure of the dialog window of a `Window` object: WM_INITDIALOG's
+// parameter is the object, and every later message goes to its Handle.
+template <class Window>
+INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        return TRUE;
+    }
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, DWLP_USER));
+    if (self == nullptr) return FALSE;
+    return self->Handle(message, wParam, lParam);
+}
+
+// Destroys a window made by CreateDialogWindow; the messages of its going
+// no longer reach its object.
+void DestroyDialogWindow(HWND window);
+
 // A child control at a pixel position, in the given font. Controls are made
 // in tab order: the order of creation is the order of the Tab key.
 HWND CreateControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,
                    DWORD extendedStyle, RECT bounds, int id, HFONT font);
 // A label that takes the size of its text (one or more lines).
-HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, HFONT font);
+HWND CreateLabel(HWND parent, std::string_view cp932, int left, int top, int id, HFONT font);
 // A label of a fixed size.
-HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, HFONT font);
+HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD style, int id,
+                      HFONT font);
 // Shows a CP932 text in a label and sizes the label to it.
 void ShowLabel(HWND label, std::string_view cp932);
 void SetText(HWND window, std::string_view cp932);

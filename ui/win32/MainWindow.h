@@ -1,33 +1,21 @@
 #pragma once
 
 // The main window on Win32: the game list, the game commands, the assignment
-// grid and the comment. Every event goes to the part of MainWindowModel it
-// concerns; the window then shows what the parts hold.
+// grid and the comment, built from the main window's table. Every event goes
+// to the part of MainWindowModel it concerns; the window then shows what the
+// parts hold.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "game/MainWindowModel.h"
-#include "ui/win32/TextGrid.h"
+#include "ui/common/WindowRefresh.h"
 #include "ui/win32/Win32ProgramWindows.h"
+#include "ui/win32/TextGrid.h"
+#include "ui/win32/Win32Controls.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {
-
-// Control ids, for the window and for tests that find the controls.
-enum MainWindowControl : int {
-    kMainGrid = 101,
-    kMainFileList,
-    kMainSetGame,
-    kMainAddGame,
-    kMainDelGame,
-    kMainCopyGame,
-    kMainShiftPad,
-    kMainSelectLabel,
-    kMainLabel1,
-    kMainCommentLabel,
-};
 
 // Posted to the main window from any thread to close the program the one
 // way it closes (Ctrl-C in a console).
@@ -53,29 +41,24 @@ public:
     TextGrid& Grid() { return *grid_; }
     // Shows what changed in the model since the last call; compares revision
     // counters only when nothing did.
-    void Refresh();
+    void Refresh() { refresh_.Show(model_, controls_); }
 
 private:
-    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Window>
+    friend INT_PTR CALLBACK DialogProcedure(HWND, UINT, WPARAM, LPARAM);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void Command(int id, int code);
+    void Command(ControlId id, int code);
     template <class Handler>
     void HandleEvent(Handler&& handler);
-    void ShowFileList();
-    void ShowLabels();
+    TextGrid& MakeGrid(RECT bounds, HFONT font);
 
     MainWindowModel& model_;
     Win32ProgramWindows& desktop_;
     MainWindowClose close_;
-    HWND window_ = nullptr;
-    std::unique_ptr<TextGrid> grid_;
-    HWND fileList_ = nullptr;
-    HWND shiftPad_ = nullptr;
-    HWND selectLabel_ = nullptr;
-    HWND commentLabel_ = nullptr;
-    bool shown_ = false;  // the revisions below have been shown once
-    uint64_t labelsRevision_ = 0;
-    uint64_t fileListRevision_ = 0;
+    HWND window_;
+    std::unique_ptr<TextGrid> grid_;  // before the controls, which make it
+    Win32Controls controls_;
+    MainWindowRefresh refresh_;
 };
 
 }  // namespace kelvaro::ui::win32

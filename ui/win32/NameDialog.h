@@ -1,20 +1,15 @@
 #pragma once
 
-// The small name dialog used when a game is copied, on Win32.
+// The small name dialog used when a game is copied, on Win32, built from the
+// name dialog's table.
 
 #include "game/NameDialogModel.h"
-#include "ui/win32/Cp932Edit.h"
-#include "ui/win32/ModalDialog.h"
 #include "ui/win32/Win32ProgramWindows.h"
+#include "ui/win32/ModalDialog.h"
+#include "ui/win32/Win32Controls.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {
-
-enum NameDialogControl : int {
-    kNameEdit = 301,
-    kNameOk,
-    kNameCancel,
-};
 
 class NameDialog : public ModalDialog {
 public:
@@ -29,15 +24,15 @@ public:
     void Open() override;
 
 private:
-    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Window>
+    friend INT_PTR CALLBACK DialogProcedure(HWND, UINT, WPARAM, LPARAM);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void Command(int id, int code);
+    void Command(ControlId id, int code);
 
     NameDialogModel& model_;
     Win32ProgramWindows& desktop_;
-    HWND window_ = nullptr;
-    HWND edit1_ = nullptr;
-    Cp932Edit edit1Text_;
+    HWND window_;
+    Win32Controls controls_;
 };
 
 }  // namespace kelvaro::ui::win32

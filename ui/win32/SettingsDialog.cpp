@@ -1,56 +1,45 @@
 #include "ui/win32/SettingsDialog.h"
 
-#include "game/Texts.h"
-#include "ui/common/WindowLayout.h"
-#include "ui/common/WindowTexts.h"
+#include "ui/common/WindowCommands.h"
+#include "ui/common/WindowRefresh.h"
+#include "ui/common/WindowTables.h"
 #include "ui/win32/Controls.h"
 #include "ui/win32/KeyMessage.h"
-#include "ui/win32/WideText.h"
 
 namespace kelvaro::ui::win32 {
 
 namespace {
 
-constexpr int kClientWidth = layout::kSettingsClientWidth;
-constexpr int kClientHeight = layout::kSettingsClientHeight;
-// The drop-down list opens below the box this far.
-constexpr int kDropDownHeight = 120;
-// A count label whose right edge stays put as its number grows.
-constexpr int kCountLabelWidth = layout::kSettingsCountLabelWidth;
-
 constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
-HWND UpDown(HWND parent, RECT bounds, int id, int minimum, int maximum) {
-    const HWND spinner = CreateWindowExW(
-        0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | UDS_ARROWKEYS, bounds.left,
-        bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(spinner, UDM_SETRANGE32, minimum, maximum);
-    return spinner;
-}
 
 }  // namespace
 
 SettingsDialog::SettingsDialog(SettingsDialogModel& model, Win32ProgramWindows& desktop,
                                const WindowFonts& fonts, HWND owner)
-    : model_(model), desktop_(desktop) {
-    window_ = CreateDialogWindow(kWindowStyle, 0, owner, kClientWidth, kClientHeight,
-                                 &SettingsDialog::Procedure, reinterpret_cast<LPARAM>(this));
-    const HFONT font = fonts.Window();
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    : model_(model),
+      desktop_(desktop),
+      window_(CreateDialogWindow(kWindowStyle, 0, owner, SettingsDialogTable().clientWidth,
+                                 SettingsDialogTable().clientHeight,
+                                 &DialogProcedure<SettingsDialog>, reinterpret_cast<LPARAM>(this))),
+      controls_(window_, SettingsDialogTable(), fonts, desktop,
+                [this, &fonts](const ControlSpec& row, RECT bounds) -> TextGrid& {
+                    return MakeGrid(row, bounds, fonts.FixedPitch());
+                }) {
+    ShowSettingsRecord(model_, controls_);
+}
 
+TextGrid& SettingsDialog::MakeGrid(const ControlSpec& row, RECT bounds, HFONT font) {
     GridEvents events;
     events.mouseDown = [this](MouseButton button, GridCell cell) {
         HandleEvent(
             [&] { model_.OnGridMouseDown(button == MouseButton::Right, cell.column, cell.row); });
     };
-    events.keyDown = [this](UINT message, WPARAM key, LPARAM flags) {
-        return GridKeyDown(message, key, flags);
-    };
+    events.keyDown = [this](UINT, WPARAM key, LPARAM flags) { return GridKeyDown(key, flags); };
     events.keyUp = [this](UINT, WPARAM, LPARAM) { HandleEvent([this] { model_.OnGridKeyUp(); }); };
     // Column 0 is typed into; every other column takes each key for itself,
     // the ones the dialog would use (Tab, Enter, Esc) included.
     events.wantsAllKeys = [this] { return model_.Record().keys.CurrentColumn() != 0; };
+    events.keepsEnter = row.enter == EnterKey::Kept;
     events.editable = [this](GridCell cell) {
         return cell.column == 0 && cell.row >= 1 && model_.CellEditing();
     };
@@ -61,126 +50,37 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, Win32ProgramWindows& 
         GridEdited(editor, cell);
     };
     events.edited = [this](HWND editor, GridCell cell) { GridEdited(editor, cell); };
-
-    // Made in tab order: Grid, Title, UpDown, UpDownB, SetType, OK, Cansel,
-    // Memo1, Class; the labels take no focus.
-    grid_ = std::make_unique<TextGrid>(window_, kSettingsGrid, Bounds(32, 136, 409, 321),
-                                       model_.Record().keys, 0, TextGrid::kDefaultColumnWidth,
-                                       fonts.FixedPitch(), std::move(events));
-    title_ = CreateControl(window_, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                           Bounds(32, 32, 137, 20), kSettingsTitle, font);
-    upDown_ =
-        UpDown(window_, Bounds(232, 80, 16, 24), kSettingsUpDown, kMinPlayerCount, kMaxPlayerCount);
-    upDownB_ = UpDown(window_, Bounds(304, 80, 16, 24), kSettingsUpDownB, kMinButtonCount,
-                      kMaxButtonCount);
-    setType_ = CreateControl(window_, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                             0, Bounds(32, 80, 129, 20 + kDropDownHeight), kSettingsSetType, font);
-    for (const std::string& item : kTextSwitchKeyTypes()) {
-        SendMessageW(setType_, CB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(WideFromCp932(item).c_str()));
-    }
-    CreateControl(window_, L"BUTTON", WideFromCp932(kTextOkButton()), WS_TABSTOP | BS_PUSHBUTTON, 0,
-                  Bounds(376, 48, 75, 25), kSettingsOk, font);
-    CreateControl(window_, L"BUTTON", WideFromCp932(kTextCancelButton()),
-                  WS_TABSTOP | BS_PUSHBUTTON, 0, Bounds(376, 88, 75, 25), kSettingsCancel, font);
-    memo_ = CreateControl(window_, L"EDIT", L"",
-                          WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
-                          WS_EX_CLIENTEDGE, Bounds(32, 488, 409, 137), kSettingsMemo1, font);
-    class_ = CreateControl(window_, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                           Bounds(184, 32, 145, 20), kSettingsClass, font);
-
-    CreateLabel(window_, kTextGameTitle(), 8, 16, font);
-    CreateLabel(window_, kTextWindowTitle(), 168, 16, font);
-    CreateLabel(window_, kTextSwitchKey(), 8, 64, font);
-    CreateLabel(window_, kTextPlayerCount(), 168, 64, font);
-    playerLabel_ = CreateFixedLabel(
-        window_, "1", Bounds(222 - kCountLabelWidth, 88, kCountLabelWidth, 12), SS_RIGHT, font);
-    SetWindowLongPtrW(playerLabel_, GWLP_ID, kSettingsPlayerLabel);
-    CreateLabel(window_, kTextButtonCount(), 256, 64, font);
-    buttonLabel_ = CreateFixedLabel(
-        window_, "1", Bounds(294 - kCountLabelWidth, 88, kCountLabelWidth, 12), SS_RIGHT, font);
-    SetWindowLongPtrW(buttonLabel_, GWLP_ID, kSettingsButtonLabel);
-    CreateLabel(window_, kTextKeySettings(), 8, 120, font);
-    CreateLabel(window_, kTextComment(), 8, 472, font);
-
-    // No default button: Enter and Esc are keys for the key grid.
-    SendMessageW(window_, DM_SETDEFID, 0, 0);
-    ShowRecord();
+    grid_ = std::make_unique<TextGrid>(window_, row.id, bounds, model_.Record().keys, 0,
+                                       TextGrid::kDefaultColumnWidth, font, std::move(events));
+    return *grid_;
 }
 
 SettingsDialog::~SettingsDialog() {
     grid_.reset();
-    if (IsWindow(window_)) {
-        SetWindowLongPtrW(window_, DWLP_USER, 0);
-        DestroyWindow(window_);
-    }
+    DestroyDialogWindow(window_);
 }
 
 template <class Handler>
 void SettingsDialog::HandleEvent(Handler&& handler) {
     desktop_.Run(std::forward<Handler>(handler));
-    ShowCounts();
+    ShowSettingsCounts(model_, controls_);
 }
 
 void SettingsDialog::Open() {
     Begin();
-    ShowRecord();
+    ShowSettingsRecord(model_, controls_);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     SetFocus(grid_->Handle());
 }
 
-void SettingsDialog::ShowRecord() {
-    const GameRecord& record = model_.Record();
-    titleText_.Show(title_, record.name);
-    classText_.Show(class_, record.windowTitle);
-    memoText_.Show(memo_, record.comment);
-    SendMessageW(setType_, CB_SETCURSEL, static_cast<WPARAM>(record.switchKeyKind), 0);
-    ShowCounts();
-}
-
-void SettingsDialog::ShowCounts() {
-    const GameRecord& record = model_.Record();
-    SetText(window_, model_.Caption());
-    SendMessageW(upDown_, UDM_SETPOS32, 0, record.playerCount);
-    SendMessageW(upDownB_, UDM_SETPOS32, 0, record.buttonCount);
-    SetText(playerLabel_, model_.PlayerLabel());
-    SetText(buttonLabel_, model_.ButtonLabel());
-    grid_->Refresh();
-}
-
-template <class Store>
-void SettingsDialog::TakeEdit(HWND edit, Cp932Edit& guard, Store&& store) {
-    std::string bytes;
-    switch (guard.Take(edit, bytes)) {
-        case EditTaken::Accepted:
-            store(bytes);
-            return;
-        case EditTaken::Refused:
-            desktop_.ShowMessage(window_, WideFromCp932(kTextCharacterRefused()),
-                                 WideFromCp932(kTextError()), MessageButtons::Ok);
-            return;
-        case EditTaken::Shown:
-            return;
-    }
-}
-
 void SettingsDialog::GridEdited(HWND editor, GridCell cell) {
     std::string bytes;
-    switch (cellText_.Take(editor, bytes)) {
-        case EditTaken::Accepted:
-            model_.SetKeyCell(cell.column, cell.row, bytes);
-            return;
-        case EditTaken::Refused:
-            desktop_.ShowMessage(window_, WideFromCp932(kTextCharacterRefused()),
-                                 WideFromCp932(kTextError()), MessageButtons::Ok);
-            return;
-        case EditTaken::Shown:
-            return;
-    }
+    if (controls_.TakeEdit(editor, cellText_, bytes))
+        model_.SetKeyCell(cell.column, cell.row, bytes);
 }
 
-bool SettingsDialog::GridKeyDown(UINT, WPARAM key, LPARAM flags) {
+bool SettingsDialog::GridKeyDown(WPARAM key, LPARAM flags) {
     const bool playerColumn = model_.Record().keys.CurrentColumn() != 0;
     const uint16_t virtualKey = VirtualKeyOf(key, flags);
     const ShiftState shift = ShiftStateOf(virtualKey);
@@ -188,72 +88,48 @@ bool SettingsDialog::GridKeyDown(UINT, WPARAM key, LPARAM flags) {
     return playerColumn;
 }
 
-void SettingsDialog::Command(int id, int code, HWND control) {
+void SettingsDialog::Command(ControlId id, int code) {
     switch (id) {
         case kSettingsTitle:
-            if (code != EN_CHANGE) return;
-            TakeEdit(control, titleText_, [this](std::string_view text) { model_.SetTitle(text); });
-            return;
         case kSettingsClass:
-            if (code != EN_CHANGE) return;
-            TakeEdit(control, classText_,
-                     [this](std::string_view text) { model_.SetWindowFilter(text); });
+        case kSettingsMemo1: {
+            std::string bytes;
+            if (code == EN_CHANGE && controls_.TakeEdit(id, bytes)) {
+                EditSettingsText(model_, id, bytes);
+            }
             return;
-        case kSettingsMemo1:
-            if (code != EN_CHANGE) return;
-            TakeEdit(control, memoText_,
-                     [this](std::string_view text) { model_.SetComment(text); });
-            return;
+        }
         case kSettingsSetType:
             if (code == CBN_SELCHANGE) {
                 model_.SetSwitchKeyType(
-                    static_cast<int>(SendMessageW(setType_, CB_GETCURSEL, 0, 0)));
+                    static_cast<int>(SendMessageW(Control(id), CB_GETCURSEL, 0, 0)));
             }
             return;
         case kSettingsOk:
-            if (code != BN_CLICKED) return;
-            HandleEvent([this] {
-                if (model_.OnOkClicked() == DialogEnd::Ok) End(true);
-            });
-            return;
         case kSettingsCancel:
             if (code != BN_CLICKED) return;
-            HandleEvent([this] {
-                if (model_.OnCancelClicked() == DialogEnd::Cancel) End(false);
+            HandleEvent([this, id] {
+                const DialogEnd end = ClickSettingsButton(model_, id);
+                if (end != DialogEnd::StayOpen) End(end == DialogEnd::Ok);
             });
             return;
         default:
-            return;  // IDOK and IDCANCEL from Enter and Esc: no default or cancel button
+            return;
     }
-}
-
-INT_PTR CALLBACK SettingsDialog::Procedure(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(window, DWLP_USER, lParam);
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (self == nullptr) return FALSE;
-    return self->Handle(message, wParam, lParam);
 }
 
 INT_PTR SettingsDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            Command(controls_.CommandOf(LOWORD(wParam)), HIWORD(wParam));
             return TRUE;
         case WM_VSCROLL: {
-            const auto spinner = reinterpret_cast<HWND>(lParam);
-            if (spinner != upDown_ && spinner != upDownB_) return FALSE;
+            const auto spinner =
+                static_cast<ControlId>(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+            if (spinner != kSettingsUpDown && spinner != kSettingsUpDownB) return FALSE;
             if (LOWORD(wParam) != SB_THUMBPOSITION) return TRUE;
-            const int value = static_cast<int>(SendMessageW(spinner, UDM_GETPOS32, 0, 0));
-            if (spinner == upDown_) {
-                model_.SetPlayerCount(value);
-            } else {
-                model_.SetButtonCount(value);
-            }
-            HandleEvent([this] { model_.OnCountsChanged(); });
+            const int value = static_cast<int>(SendMessageW(Control(spinner), UDM_GETPOS32, 0, 0));
+            HandleEvent([this, spinner, value] { StepSettingsCount(model_, spinner, value); });
             return TRUE;
         }
         case WM_CLOSE:

@@ -333,6 +333,11 @@ LRESULT TextGrid::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETDLGCODE: {
             LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
             if (events_.wantsAllKeys && events_.wantsAllKeys()) code |= DLGC_WANTALLKEYS;
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            if (events_.keepsEnter && key != nullptr && key->message == WM_KEYDOWN &&
+                key->wParam == VK_RETURN) {
+                code |= DLGC_WANTMESSAGE;
+            }
             return code;
         }
         case WM_KEYDOWN:

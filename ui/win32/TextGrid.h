@@ -34,6 +34,8 @@ struct GridEvents {
     std::function<void(UINT message, WPARAM virtualKey, LPARAM flags)> keyUp;
     // True while the grid takes every key, Tab, Enter and Esc included.
     std::function<bool()> wantsAllKeys;
+    // Enter is always the grid's: it never presses the dialog's default button.
+    bool keepsEnter = false;
     // True when the cell may be typed into.
     std::function<bool(GridCell)> editable;
     // The user moved the current cell; the owner of the table stores it.

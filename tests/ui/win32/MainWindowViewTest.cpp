@@ -10,6 +10,7 @@ namespace kelvaro::testing {
 
 namespace {
 
+using namespace ui;
 using namespace ui::win32;
 
 RECT PlaceInParent(HWND control) {
@@ -73,7 +74,7 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindows
         }
     }
     EXPECT_EQ(SendMessageW(main.Control(kMainShiftPad), BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(WindowTextOf(main.Control(kMainLabel1)), Wide("コメント"));
+    EXPECT_EQ(WindowTextOf(main.Control(kMainCommentCaption)), Wide("コメント"));
     EXPECT_EQ(WindowTextOf(main.Control(kMainSelectLabel)), Wide("設定方法：F1～F9"));
 
     // Tab order: Grid, the list, then SetGame, AddGame, DelGame, CopyGame, ShiftPad.

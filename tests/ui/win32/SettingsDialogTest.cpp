@@ -9,6 +9,7 @@ namespace kelvaro::testing {
 
 namespace {
 
+using namespace ui;
 using namespace ui::win32;
 
 LPARAM PointOf(const RECT& cell) {

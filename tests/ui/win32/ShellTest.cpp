@@ -8,6 +8,7 @@ namespace kelvaro::testing {
 
 namespace {
 
+using namespace ui;
 using namespace ui::win32;
 
 class ShellTest : public Win32WindowTest {

@@ -48,6 +48,12 @@ std::wstring Wide(const char* utf8) {
     return text;
 }
 
+HWND OpenBox(DWORD thread) {
+    BoxSearch search;
+    EnumThreadWindows(thread, &FindBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 HWND WaitForBox(DWORD thread) {
     BoxSearch search;
     const std::atomic<bool> stop{false};

@@ -48,6 +48,8 @@ private:
 // The message box of `thread` that is open now, waiting for one (bounded);
 // null when none opened.
 HWND WaitForBox(DWORD thread);
+// The same without waiting.
+HWND OpenBox(DWORD thread);
 
 // Runs `act` on its own thread once `ready` is true (bounded wait).
 class WhenReady {
