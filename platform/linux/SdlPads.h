@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -17,11 +18,6 @@ namespace kelvaro::linux_backend {
 
 class SdlPads {
 public:
-    static constexpr int kSlotCount = 16;
-    // What reading an empty slot returns: any non-zero result means no pad;
-    // this one is the usual "unplugged" code of Windows' joystick calls.
-    static constexpr int kNoPad = 167;
-
     SdlPads();
     ~SdlPads();
     SdlPads(const SdlPads&) = delete;
@@ -29,11 +25,10 @@ public:
 
     // Refreshes every pad at once and notices pads plugged in or out.
     void Update();
-    // 0 and `out` filled, or kNoPad. X and Y are axes 0 and 1 on 0..0xFFFF
+    // None for an empty slot. X and Y are axes 0 and 1 on 0..0xFFFF
     // (centred when the pad lacks them), pushed to their ends while the first
     // hat (the d-pad) is pressed; bit n of the buttons is button n.
-    int Read(int slot, PadReading& out) const;
-    void Capabilities(int slot, PadCapabilities& out) const;
+    std::optional<PadReading> Read(int slot) const;
     // Grows by one for every pad that takes a slot.
     uint32_t ConnectionCount() const { return connections_; }
     // Which pad holds the slot: an id SDL never gives twice, -1 for none.
@@ -63,7 +58,7 @@ private:
     bool ready_ = false;
     int deviceCount_ = 0;
     uint32_t connections_ = 0;
-    Slot slots_[kSlotCount];
+    Slot slots_[kPadCount];
 };
 
 }  // namespace kelvaro::linux_backend

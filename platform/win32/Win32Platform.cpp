@@ -4,11 +4,7 @@
 
 namespace kelvaro {
 
-void Win32Platform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
-    pads_.Capabilities(joyId, out);
-}
-
-int Win32Platform::ReadPad(int joyId, PadReading& out) { return pads_.Read(joyId, out); }
+std::optional<PadReading> Win32Platform::ReadPad(int pad) { return pads_.Read(pad); }
 
 void Win32Platform::BeginPadPoll() { pads_.Update(); }
 
@@ -22,9 +18,9 @@ void Win32Platform::SendKeyEvents(const KeyEvent* events, int count) {
     win32_backend::SendKeyEvents(events, count);
 }
 
-uint8_t Win32Platform::KeyState(int virtualKey) { return win32_backend::KeyState(virtualKey); }
+bool Win32Platform::KeyDown(int virtualKey) { return win32_backend::KeyDown(virtualKey); }
 
-int Win32Platform::AsyncLeftModifierState(int virtualKey) {
+bool Win32Platform::LeftModifierDownOrPressed(int virtualKey) {
     return win32_backend::KeyDownOrPressedSince(virtualKey);
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/Platform.h"
 
@@ -14,20 +15,18 @@ namespace kelvaro::win32_backend {
 
 class WinMmPads {
 public:
-    static constexpr int kPadCount = 16;
     static constexpr uint64_t kProbeIntervalMs = 1000;
 
     // Asks the ids without a pad again when the probe interval has passed.
     void Update();
-    // 0 and `out` filled with X and Y (0..0xFFFF) and the 32-bit button mask,
-    // or WinMM's error code (165, 167, ...) when there is no pad there.
-    int Read(int id, PadReading& out);
-    void Capabilities(int id, PadCapabilities& out) const;
+    // X and Y (0..0xFFFF) and the button mask; none when there is no pad
+    // there.
+    std::optional<PadReading> Read(int id);
     // Grows by one each time an id starts reading after failing.
     uint32_t ConnectionCount() const { return connections_; }
 
 private:
-    int ReadNow(int id, PadReading& out);
+    std::optional<PadReading> ReadNow(int id);
 
     std::array<bool, kPadCount> present_{};
     uint32_t connections_ = 0;

@@ -21,12 +21,9 @@ public:
         return read;
     }
 
-    void QueryPadCapabilities(int joyId, PadCapabilities& out) override {
-        backend_.QueryPadCapabilities(joyId, out);
-    }
-    int ReadPad(int joyId, PadReading& out) override {
+    std::optional<PadReading> ReadPad(int pad) override {
         padsRead_ = true;
-        return backend_.ReadPad(joyId, out);
+        return backend_.ReadPad(pad);
     }
     void BeginPadPoll() override { backend_.BeginPadPoll(); }
     uint32_t PadConnectionCount() const override { return backend_.PadConnectionCount(); }
@@ -34,9 +31,9 @@ public:
     void SendKeyEvents(const KeyEvent* events, int count) override {
         backend_.SendKeyEvents(events, count);
     }
-    uint8_t KeyState(int virtualKey) override { return backend_.KeyState(virtualKey); }
-    int AsyncLeftModifierState(int virtualKey) override {
-        return backend_.AsyncLeftModifierState(virtualKey);
+    bool KeyDown(int virtualKey) override { return backend_.KeyDown(virtualKey); }
+    bool LeftModifierDownOrPressed(int virtualKey) override {
+        return backend_.LeftModifierDownOrPressed(virtualKey);
     }
     size_t ForegroundWindowTitle(char* buffer, size_t size) override {
         return backend_.ForegroundWindowTitle(buffer, size);
