@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/linux/EvdevDevice.h"
+
 namespace kelvaro::linux_backend {
 namespace {
 
@@ -12,11 +14,32 @@ std::string TextOrEmpty(const char* text) { return text ? text : ""; }
 
 bool SamePad(const std::string& a, const std::string& b) { return !a.empty() && a == b; }
 
+// What SDL's button b of the pad is on Windows. SDL numbers an evdev pad's
+// buttons by key code; a pad without a device file to ask (SDL's virtual
+// pads) keeps SDL's numbers.
+template <size_t N>
+void FindMeanings(SDL_Joystick* joystick, const std::string& path, int buttons,
+                  std::array<KeyMeaning, N>& meanings) {
+    uint16_t keys[N];
+    const int keyCount = path.empty() ? -1 : KeysInSdlOrder(path, keys);
+    const int read = std::min<int>(buttons, N);
+    if (keyCount != buttons) {
+        for (int b = 0; b < read; ++b) meanings[b] = {KeyMeaning::Button, static_cast<uint8_t>(b)};
+        return;
+    }
+    const PadFamily family = FamilyOf(DriverOf(path), SDL_JoystickGetVendor(joystick),
+                                      SDL_JoystickGetProductVersion(joystick));
+    MeaningsOf(family, {keys, static_cast<size_t>(read)}, meanings);
+}
+
 }  // namespace
 
 SdlPads::SdlPads() {
     // The program's own SIGINT/SIGTERM handling must stay in force.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Every pad through evdev: SDL's HIDAPI drivers would take a pad whose
+    // hidraw node happens to be readable and number its buttons otherwise.
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
     // Nobody reads SDL's event queue: keep joystick events out of it.
     SDL_JoystickEventState(SDL_IGNORE);
@@ -69,6 +92,8 @@ void SdlPads::Rescan() {
         slot.instance = instance;
         slot.remembered = true;
         slot.identity = std::move(pad);
+        slot.buttons = std::max(SDL_JoystickNumButtons(joystick), 0);
+        FindMeanings(joystick, slot.identity.path, slot.buttons, slot.meanings);
         ++connections_;
     }
 }
@@ -120,9 +145,30 @@ std::optional<PadReading> SdlPads::Read(int slot) const {
         if (hat & SDL_HAT_UP) out.y = kAxisMin;
         if (hat & SDL_HAT_DOWN) out.y = kAxisMax;
     }
-    int buttons = std::min(SDL_JoystickNumButtons(j), kPadButtonCount);
-    for (int b = 0; b < buttons; ++b)
-        if (SDL_JoystickGetButton(j, b)) out.buttons |= 1u << b;
+    const int buttons = std::min(pad->buttons, kReadButtons);
+    for (int b = 0; b < buttons; ++b) {
+        if (!SDL_JoystickGetButton(j, b)) continue;
+        const KeyMeaning meaning = pad->meanings[b];
+        switch (meaning.kind) {
+            case KeyMeaning::Button:
+                if (meaning.button < kPadButtonCount) out.buttons |= 1u << meaning.button;
+                break;
+            case KeyMeaning::Left:
+                out.x = kAxisMin;
+                break;
+            case KeyMeaning::Right:
+                out.x = kAxisMax;
+                break;
+            case KeyMeaning::Up:
+                out.y = kAxisMin;
+                break;
+            case KeyMeaning::Down:
+                out.y = kAxisMax;
+                break;
+            case KeyMeaning::Nothing:
+                break;
+        }
+    }
     return out;
 }
 
