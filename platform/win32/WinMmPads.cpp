@@ -1,9 +1,6 @@
 #include "platform/win32/WinMmPads.h"
 
-// clang-format off
-#include "platform/win32/WinApi.h"
-#include <mmsystem.h>
-// clang-format on
+#include "platform/win32/JoyReading.h"
 
 namespace kelvaro::win32_backend {
 namespace {
@@ -22,20 +19,20 @@ void WinMmPads::Update() {
 }
 
 std::optional<PadReading> WinMmPads::Read(int id) {
-    if (!ValidId(id)) return std::nullopt;
+    if (!ValidId(id) || !present_[id]) return std::nullopt;
     return ReadNow(id);
 }
 
 std::optional<PadReading> WinMmPads::ReadNow(int id) {
     JOYINFOEX info{};
     info.dwSize = sizeof info;
-    info.dwFlags = JOY_RETURNX | JOY_RETURNY | JOY_RETURNBUTTONS;
+    info.dwFlags = kJoyReadFlags;
     const MMRESULT result = joyGetPosEx(static_cast<UINT>(id), &info);
     const bool ok = result == JOYERR_NOERROR;
     if (ok && !present_[id]) ++connections_;
     present_[id] = ok;
     if (!ok) return std::nullopt;
-    return PadReading{info.dwXpos, info.dwYpos, info.dwButtons};
+    return ReadingOf(info);
 }
 
 }  // namespace kelvaro::win32_backend
