@@ -19,6 +19,7 @@ enum InputIndex : int {
     kInputFirstButton = 4,
 };
 constexpr int kInputCount = kInputFirstButton + kPadButtonCount;
+static_assert(kInputCount <= 32, "PadState::HeldInputs holds one bit per input");
 constexpr int kBatchCapacity = 254;
 
 // A key-down that went out and still owes its key-up.
