@@ -1,6 +1,7 @@
 #include "engine/PadEngine.h"
 
 #include <cstring>
+#include <optional>
 
 namespace kelvaro {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 // pushed; the centre of the 0..0xFFFF scale lies between them.
 constexpr uint32_t kAxisLow = 0x7000;
 constexpr uint32_t kAxisHigh = 0x9000;
-constexpr int kButtonInputs = kInputCount - kInputFirstButton;
 
 // The most events the platform takes in one call; the last batch slot is
 // never sent (the wrap comes first).
@@ -31,7 +31,7 @@ void SetHeld(PadState& record, int input, const HeldKey& key) {
 }  // namespace
 
 void PadEngine::InitPads() {
-    for (int pad = 0; pad < kPadCount; ++pad) InitPad(pads_[pad], pad);
+    for (PadState& record : pads_) InitPad(record);
 }
 
 int PadEngine::SetPadKey(int pad, int input, uint16_t key, uint8_t extended) {
@@ -42,7 +42,7 @@ int PadEngine::SetPadKey(int pad, int input, uint16_t key, uint8_t extended) {
 int PadEngine::PollPads(bool onlyEnabled) {
     platform_.BeginPadPoll();
     int read = 0;
-    for (PadState& record : pads_) read += ReadPad(record, onlyEnabled);
+    for (int pad = 0; pad < kPadCount; ++pad) read += ReadPad(pad, onlyEnabled);
     return read;
 }
 
@@ -80,27 +80,26 @@ void PadEngine::ReleaseAllKeys() {
     if (batch_.Count > 0) platform_.SendKeyEvents(batch_.Entries, batch_.Count);
 }
 
-void PadEngine::InitPad(PadState& record, int joyId) {
-    record.JoyId = joyId;
-    platform_.QueryPadCapabilities(joyId, record.DevCaps);
+void PadEngine::InitPad(PadState& record) {
     record.Enabled = 0;
     for (int input = 0; input < kInputCount; ++input) SetPadKey(record, input, 0, 0);
 }
 
-int PadEngine::ReadPad(PadState& record, bool onlyEnabled) {
+int PadEngine::ReadPad(int pad, bool onlyEnabled) {
+    PadState& record = pads_[pad];
     if (record.Enabled == 0 && onlyEnabled) return 0;
-    if (platform_.ReadPad(record.JoyId, record.PosInfo) != 0) {
+    const std::optional<PadReading> reading = platform_.ReadPad(pad);
+    if (!reading) {
         record.Enabled = 0;
         return 0;
     }
     std::memcpy(record.Previous, record.Current, sizeof record.Current);
-    const PadReading& reading = record.PosInfo;
-    record.Current[kInputLeft] = reading.x < kAxisLow;
-    record.Current[kInputUp] = reading.y < kAxisLow;
-    record.Current[kInputRight] = reading.x > kAxisHigh;
-    record.Current[kInputDown] = reading.y > kAxisHigh;
-    for (int button = 0; button < kButtonInputs; ++button)
-        record.Current[kInputFirstButton + button] = (reading.buttons >> button) & 1u;
+    record.Current[kInputLeft] = reading->x < kAxisLow;
+    record.Current[kInputUp] = reading->y < kAxisLow;
+    record.Current[kInputRight] = reading->x > kAxisHigh;
+    record.Current[kInputDown] = reading->y > kAxisHigh;
+    for (int button = 0; button < kPadButtonCount; ++button)
+        record.Current[kInputFirstButton + button] = (reading->buttons >> button) & 1u;
     return 1;
 }
 

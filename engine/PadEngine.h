@@ -10,10 +10,6 @@
 
 namespace kelvaro {
 
-constexpr int kPadCount = 16;
-constexpr int kInputCount = 30;
-constexpr int kBatchCapacity = 254;
-
 // 0 left, 1 up, 2 right, 3 down, 4..29 pad buttons 0..25.
 enum InputIndex : int {
     kInputLeft = 0,
@@ -22,6 +18,9 @@ enum InputIndex : int {
     kInputDown = 3,
     kInputFirstButton = 4,
 };
+constexpr int kInputCount = kInputFirstButton + kPadButtonCount;
+static_assert(kInputCount <= 32, "PadState::HeldInputs holds one bit per input");
+constexpr int kBatchCapacity = 254;
 
 // A key-down that went out and still owes its key-up.
 struct HeldKey {
@@ -33,9 +32,6 @@ struct HeldKey {
 };
 
 struct PadState {
-    PadCapabilities DevCaps;
-    PadReading PosInfo;
-    int32_t JoyId = 0;
     uint8_t Current[kInputCount] = {};
     uint8_t Previous[kInputCount] = {};
     uint16_t KeyCode[kInputCount] = {};
@@ -67,13 +63,6 @@ public:
     // Sends nothing when no key is held.
     void ReleaseAllKeys();
 
-    // Per-record operations.
-    void InitPad(PadState& record, int joyId);
-    int ReadPad(PadState& record, bool onlyEnabled);
-    int SetPadKey(PadState& record, int input, uint16_t key, uint8_t extended);
-    void QueuePadChanges(PadState& record);
-    static int FirstNewPress(const PadState& record);
-
     // An empty record for a pad outside 0..15.
     const PadState& Pad(int pad) const;
     const InputBatch& Batch() const { return batch_; }
@@ -87,6 +76,11 @@ private:
         HeldKey after;
     };
 
+    void InitPad(PadState& record);
+    int ReadPad(int pad, bool onlyEnabled);
+    int SetPadKey(PadState& record, int input, uint16_t key, uint8_t extended);
+    void QueuePadChanges(PadState& record);
+    static int FirstNewPress(const PadState& record);
     void WriteEntry(const HeldKey& key, bool keyDown);
     void Queue(const HeldKey& key, bool keyDown, PadState& record, int input, const HeldKey& after);
     void QueueOwedKeyUp(PadState& record, int input);

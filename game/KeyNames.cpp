@@ -36,8 +36,6 @@ constexpr BuiltInName kBuiltInNames[] = {
     {0xDF, "_", 0},          {0xE2, "＼", 0},
 };
 
-constexpr int kNumpad0 = 0x60;
-constexpr int kF1 = 0x70;
 constexpr int kFunctionKeyCount = 24;
 
 // The key whose name stands for a modifier in the set: the left one when the
@@ -55,7 +53,7 @@ int ModifierKey(Platform& platform, ShiftState shift) {
     };
     for (const Pair& pair : pairs) {
         if (!pair.inSet) continue;
-        return platform.AsyncLeftModifierState(pair.left) != 0 ? pair.left : pair.right;
+        return platform.LeftModifierDownOrPressed(pair.left) ? pair.left : pair.right;
     }
     return -1;
 }
@@ -70,9 +68,9 @@ void KeyNames::InitKeyNames() {
     for (const BuiltInName& entry : kBuiltInNames)
         RegisterKeyName(entry.code, Cp932(entry.utf8), entry.extended);
     for (int digit = 0; digit <= 9; ++digit)
-        RegisterKeyName(kNumpad0 + digit, "Numpad" + std::to_string(digit), 0);
+        RegisterKeyName(vk::kNumpad0 + digit, "Numpad" + std::to_string(digit), 0);
     for (int number = 1; number <= kFunctionKeyCount; ++number)
-        RegisterKeyName(kF1 + number - 1, "F" + std::to_string(number), 1);
+        RegisterKeyName(vk::kF1 + number - 1, "F" + std::to_string(number), 1);
 }
 
 int KeyNames::RegisterKeyName(int code, std::string_view name, uint8_t extended) {

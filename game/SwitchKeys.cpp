@@ -6,10 +6,6 @@ namespace {
 
 // One key for each type, as the mode names say ("F1～F9").
 constexpr int kSwitchKeyCount = 9;
-constexpr int kLeftWindowsKey = 0x5B;
-constexpr int kDigit0 = 0x30;
-constexpr int kDigit1 = 0x31;
-constexpr int kNumpad1 = 0x61;
 
 struct KeyRange {
     int first;  // the key of type 1; types 2..9 follow it
@@ -21,8 +17,8 @@ struct KeyRange {
 // after 9, numpad 0 before numpad 1.
 KeyRange SwitchKeysOf(int kind) {
     if (kind == 0) return {vk::kF1, vk::kF10};
-    if (kind == 1) return {kDigit1, kDigit0};
-    return {kNumpad1, vk::kNumpad0};
+    if (kind == 1) return {vk::kDigit1, vk::kDigit0};
+    return {vk::kNumpad1, vk::kNumpad0};
 }
 
 struct PlayerModifier {
@@ -33,7 +29,7 @@ struct PlayerModifier {
 // Tested in this order; the first held key picks the player. Right Ctrl names
 // a sixth player, which the clamp turns into the last one.
 constexpr PlayerModifier kPlayerModifiers[] = {
-    {vk::kLeftShift, 1},   {vk::kRightShift, 2},   {kLeftWindowsKey, 3},
+    {vk::kLeftShift, 1},   {vk::kRightShift, 2},   {vk::kLeftWindows, 3},
     {vk::kLeftControl, 4}, {vk::kRightControl, 5},
 };
 
@@ -43,7 +39,7 @@ void SwitchKeys::Check(bool force) {
     // Before a game is applied there is no player to give a type to.
     const int players = grid_.ActivePlayerCount();
     if (players < 1) return;
-    auto down = [this](int key) { return (platform_.KeyState(key) & kKeyDownBit) != 0; };
+    auto down = [this](int key) { return platform_.KeyDown(key); };
     if (down(vk::kMenu)) return;
 
     int player = 0;

@@ -8,24 +8,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/InputCodes.h"
+
 namespace kelvaro {
 
-// What a pad reports in one read: X and Y on 0..0xFFFF with the centre between
-// 0x7000 and 0x9000, and one bit per button (bit 0 = first button).
+// What a pad reports in one read: X and Y on kAxisMin..kAxisMax, and one bit
+// per button (bit 0 = button 0), the buttons numbered as Windows numbers them.
 struct PadReading {
-    uint32_t x = 0x8000;
-    uint32_t y = 0x8000;
+    uint32_t x = kAxisCentre;
+    uint32_t y = kAxisCentre;
     uint32_t buttons = 0;
-};
 
-// What is known of a pad before reading it; nothing in the logic relies on it.
-struct PadCapabilities {
-    char name[64] = {};
-    int buttonCount = 0;
+    friend bool operator==(const PadReading&, const PadReading&) = default;
 };
 
 enum KeyEventFlag : uint32_t {
@@ -43,33 +42,13 @@ struct KeyEvent {
     friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 
-// Virtual-key codes the logic names directly.
-namespace vk {
-constexpr int kShift = 0x10;
-constexpr int kControl = 0x11;
-constexpr int kMenu = 0x12;  // Alt
-constexpr int kNumpad0 = 0x60;
-constexpr int kF1 = 0x70;
-constexpr int kF10 = 0x79;
-constexpr int kLeftShift = 0xA0;
-constexpr int kRightShift = 0xA1;
-constexpr int kLeftControl = 0xA2;
-constexpr int kRightControl = 0xA3;
-constexpr int kLeftMenu = 0xA4;
-constexpr int kRightMenu = 0xA5;
-}  // namespace vk
-
-constexpr uint8_t kKeyDownBit = 0x80;
-
 class Platform {
 public:
     virtual ~Platform() = default;
 
-    // --- Pads (joystick ids 0..15) ---
-    // Result ignored by the logic; fills what is known of the pad.
-    virtual void QueryPadCapabilities(int joyId, PadCapabilities& out) = 0;
-    // 0 = the pad was read and `out` filled; anything else = no pad there.
-    virtual int ReadPad(int joyId, PadReading& out) = 0;
+    // --- Pads 0..kPadCount-1 ---
+    // What the pad shows now; none when there is no pad there.
+    virtual std::optional<PadReading> ReadPad(int pad) = 0;
     // Called once before the pads of one poll are read, so a backend can
     // refresh all of them in one go.
     virtual void BeginPadPoll() {}
@@ -83,11 +62,11 @@ public:
     virtual uint16_t ScanCodeOf(uint16_t virtualKey) = 0;
     // Delivers the events to the foreground window in array order; count may be 0.
     virtual void SendKeyEvents(const KeyEvent* events, int count) = 0;
-    // Bit 0x80 set = the key is down now.
-    virtual uint8_t KeyState(int virtualKey) = 0;
-    // Non-zero = the left modifier (kLeftShift, kLeftControl or kLeftMenu) is
+    // Whether the key is down now; false for a code outside 0..255.
+    virtual bool KeyDown(int virtualKey) = 0;
+    // Whether the left modifier (kLeftShift, kLeftControl or kLeftMenu) is
     // down now or was pressed since the previous query.
-    virtual int AsyncLeftModifierState(int virtualKey) = 0;
+    virtual bool LeftModifierDownOrPressed(int virtualKey) = 0;
 
     // --- Foreground window ---
     // Title of the foreground window, zero-terminated, at most size - 1 bytes.

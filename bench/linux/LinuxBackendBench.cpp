@@ -56,13 +56,12 @@ void MeasureLatency(LinuxPlatform& platform, KeyReceiverWindow& receiver, SDL_Jo
         auto start = Clock::now();
         SDL_JoystickSetVirtualButton(pad, 0, down ? 1 : 0);
         platform.BeginPadPoll();
-        PadReading reading;
-        platform.ReadPad(0, reading);
-        if ((reading.buttons ^ previous) & 1) {
+        const uint32_t buttons = platform.ReadPad(0).value_or(PadReading{}).buttons;
+        if ((buttons ^ previous) & 1) {
             KeyEvent event{'A', platform.ScanCodeOf('A'), down ? 0u : kelvaro::kKeyEventKeyUp};
             platform.SendKeyEvents(&event, 1);
         }
-        previous = reading.buttons;
+        previous = buttons;
         auto key = receiver.NextKey(1000);
         auto end = Clock::now();
         if (!key || key->press != down) {
@@ -87,8 +86,7 @@ void MeasurePoll(LinuxPlatform& platform, KeyReceiverWindow& receiver, int round
         auto t0 = Clock::now();
         platform.BeginPadPoll();
         auto t1 = Clock::now();
-        PadReading reading;
-        for (int slot = 0; slot < 16; ++slot) platform.ReadPad(slot, reading);
+        for (int slot = 0; slot < kelvaro::kPadCount; ++slot) platform.ReadPad(slot);
         auto t2 = Clock::now();
         KeyEvent event{'S', 0, i % 2 == 0 ? 0u : kelvaro::kKeyEventKeyUp};
         platform.SendKeyEvents(&event, 1);
@@ -103,7 +101,7 @@ void MeasurePoll(LinuxPlatform& platform, KeyReceiverWindow& receiver, int round
         platform.ForegroundWindowTitle(titleBuffer, sizeof titleBuffer);
         auto t1 = Clock::now();
         // The switch-key check asks about a dozen keys per turn.
-        for (int k = 0; k < 12; ++k) platform.KeyState(0x70 + k);
+        for (int k = 0; k < 12; ++k) platform.KeyDown(0x70 + k);
         auto t2 = Clock::now();
         title += t1 - t0;
         keyState += t2 - t1;

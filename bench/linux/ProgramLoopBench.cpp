@@ -78,10 +78,10 @@ public:
         ++turns;
         Timed(sdl, [this] { LinuxPlatform::BeginPadPoll(); });
     }
-    int ReadPad(int joyId, kelvaro::PadReading& out) override {
-        int result = 0;
-        Timed(sdl, [&] { result = LinuxPlatform::ReadPad(joyId, out); });
-        return result;
+    std::optional<kelvaro::PadReading> ReadPad(int pad) override {
+        std::optional<kelvaro::PadReading> reading;
+        Timed(sdl, [&] { reading = LinuxPlatform::ReadPad(pad); });
+        return reading;
     }
     void SendKeyEvents(const kelvaro::KeyEvent* events, int count) override {
         eventsSent += count;
@@ -89,10 +89,10 @@ public:
             sendTimes.push_back(Clock::now());
         Timed(x, [&] { LinuxPlatform::SendKeyEvents(events, count); });
     }
-    uint8_t KeyState(int virtualKey) override {
-        uint8_t state = 0;
-        Timed(x, [&] { state = LinuxPlatform::KeyState(virtualKey); });
-        return state;
+    bool KeyDown(int virtualKey) override {
+        bool down = false;
+        Timed(x, [&] { down = LinuxPlatform::KeyDown(virtualKey); });
+        return down;
     }
     size_t ForegroundWindowTitle(char* buffer, size_t size) override {
         size_t length = 0;

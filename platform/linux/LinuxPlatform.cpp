@@ -10,11 +10,7 @@ LinuxPlatform::LinuxPlatform(const char* displayName)
       windows_(display_),
       wakeUps_(pads_, display_, keys_, windows_) {}
 
-void LinuxPlatform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
-    pads_.Capabilities(joyId, out);
-}
-
-int LinuxPlatform::ReadPad(int joyId, PadReading& out) { return pads_.Read(joyId, out); }
+std::optional<PadReading> LinuxPlatform::ReadPad(int pad) { return pads_.Read(pad); }
 
 void LinuxPlatform::BeginPadPoll() { pads_.Update(); }
 
@@ -26,11 +22,9 @@ uint16_t LinuxPlatform::ScanCodeOf(uint16_t virtualKey) {
 
 void LinuxPlatform::SendKeyEvents(const KeyEvent* events, int count) { keys_.Send(events, count); }
 
-uint8_t LinuxPlatform::KeyState(int virtualKey) { return keys_.State(virtualKey); }
+bool LinuxPlatform::KeyDown(int virtualKey) { return keys_.Down(virtualKey); }
 
-int LinuxPlatform::AsyncLeftModifierState(int virtualKey) {
-    return (keys_.StateNow(virtualKey) & kKeyDownBit) ? 1 : 0;
-}
+bool LinuxPlatform::LeftModifierDownOrPressed(int virtualKey) { return keys_.DownNow(virtualKey); }
 
 size_t LinuxPlatform::ForegroundWindowTitle(char* buffer, size_t size) {
     return windows_.ForegroundTitle(buffer, size);

@@ -27,16 +27,15 @@ public:
     // What wakes the idle loop when a pad, a key or the window in front changes.
     WakeUps& WakeUpSources() { return wakeUps_; }
 
-    void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
-    int ReadPad(int joyId, PadReading& out) override;
+    std::optional<PadReading> ReadPad(int pad) override;
     void BeginPadPoll() override;
     uint32_t PadConnectionCount() const override;
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
-    uint8_t KeyState(int virtualKey) override;
+    bool KeyDown(int virtualKey) override;
     // The state of the left key now; X keeps no record of presses between
     // two queries.
-    int AsyncLeftModifierState(int virtualKey) override;
+    bool LeftModifierDownOrPressed(int virtualKey) override;
     size_t ForegroundWindowTitle(char* buffer, size_t size) override;
     std::vector<std::string> ListFiles(std::string_view extension) override;
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;

@@ -46,7 +46,7 @@ private:
     PadDeviceFiles padFiles_;
     DeviceFolderWatch folder_;
     // The X connection, the device folder and one per pad.
-    std::array<int, 2 + 16> fds_{};
+    std::array<int, 2 + kPadCount> fds_{};
     size_t fdCount_ = 0;
     uint32_t version_ = 0;
     uint32_t padFilesVersion_ = 0;

@@ -10,8 +10,6 @@
 namespace kelvaro::linux_backend {
 namespace {
 
-static_assert(SdlPads::kSlotCount == 16);
-
 // A multiple of an evdev record (24 bytes) and larger than a hidraw report.
 constexpr size_t kReadChunk = 24 * 170;
 // A bound on one drain, for a file that never runs dry; what is left wakes
@@ -51,7 +49,7 @@ PadDeviceFiles::~PadDeviceFiles() {
 bool PadDeviceFiles::Follow(const SdlPads& pads) {
     bool changed = false;
     bool opened = false;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
+    for (int slot = 0; slot < kPadCount; ++slot) {
         File& file = files_[slot];
         const int32_t pad = pads.PadIn(slot);
         if (pad == file.pad) continue;

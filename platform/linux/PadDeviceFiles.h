@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/InputCodes.h"
+
 namespace kelvaro::linux_backend {
 
 class SdlPads;
@@ -39,7 +41,6 @@ public:
     bool AllWatched() const { return unwatched_ == 0; }
 
 private:
-    static constexpr int kSlotCount = 16;
     struct File {
         int32_t pad = -1;
         int fd = -1;
@@ -48,8 +49,8 @@ private:
     void Close(File& file);
     void Recount();
 
-    std::array<File, kSlotCount> files_{};
-    std::array<int, kSlotCount> open_{};
+    std::array<File, kPadCount> files_{};
+    std::array<int, kPadCount> open_{};
     size_t openCount_ = 0;
     int unwatched_ = 0;
     uint32_t version_ = 0;

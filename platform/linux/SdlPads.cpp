@@ -5,23 +5,41 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/Cp932.h"
-#include "text/Cp932Prefix.h"
+#include "platform/linux/EvdevDevice.h"
 
 namespace kelvaro::linux_backend {
 namespace {
 
-constexpr int kButtonCount = 26;
-
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
 
 bool SamePad(const std::string& a, const std::string& b) { return !a.empty() && a == b; }
+
+// What SDL's button b of the pad is on Windows. SDL numbers an evdev pad's
+// buttons by key code; a pad without a device file to ask (SDL's virtual
+// pads) keeps SDL's numbers.
+template <size_t N>
+void FindMeanings(SDL_Joystick* joystick, const std::string& path, int buttons,
+                  std::array<KeyMeaning, N>& meanings) {
+    uint16_t keys[N];
+    const int keyCount = path.empty() ? -1 : KeysInSdlOrder(path, keys);
+    const int read = std::min<int>(buttons, N);
+    if (keyCount != buttons) {
+        for (int b = 0; b < read; ++b) meanings[b] = {KeyMeaning::Button, static_cast<uint8_t>(b)};
+        return;
+    }
+    const PadFamily family = FamilyOf(DriverOf(path), SDL_JoystickGetVendor(joystick),
+                                      SDL_JoystickGetProductVersion(joystick));
+    MeaningsOf(family, {keys, static_cast<size_t>(read)}, meanings);
+}
 
 }  // namespace
 
 SdlPads::SdlPads() {
     // The program's own SIGINT/SIGTERM handling must stay in force.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Every pad through evdev: SDL's HIDAPI drivers would take a pad whose
+    // hidraw node happens to be readable and number its buttons otherwise.
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
     // Nobody reads SDL's event queue: keep joystick events out of it.
     SDL_JoystickEventState(SDL_IGNORE);
@@ -74,6 +92,8 @@ void SdlPads::Rescan() {
         slot.instance = instance;
         slot.remembered = true;
         slot.identity = std::move(pad);
+        slot.buttons = std::max(SDL_JoystickNumButtons(joystick), 0);
+        FindMeanings(joystick, slot.identity.path, slot.buttons, slot.meanings);
         ++connections_;
     }
 }
@@ -83,22 +103,22 @@ int SdlPads::ChooseSlot(const Identity& pad) const {
     auto remembers = [&](int i, auto same) {
         return free(i) && slots_[i].remembered && same(slots_[i].identity);
     };
-    for (int i = 0; i < kSlotCount; ++i) {
+    for (int i = 0; i < kPadCount; ++i) {
         if (remembers(i, [&](const Identity& old) {
                 return SamePad(old.serial, pad.serial) ||
                        (SamePad(old.path, pad.path) && old.model == pad.model);
             }))
             return i;
     }
-    for (int i = 0; i < kSlotCount; ++i)
+    for (int i = 0; i < kPadCount; ++i)
         if (remembers(i, [&](const Identity& old) { return old.model == pad.model; })) return i;
-    for (int i = 0; i < kSlotCount; ++i)
+    for (int i = 0; i < kPadCount; ++i)
         if (free(i)) return i;
     return -1;
 }
 
 const SdlPads::Slot* SdlPads::Connected(int slot) const {
-    if (slot < 0 || slot >= kSlotCount || !slots_[slot].joystick) return nullptr;
+    if (slot < 0 || slot >= kPadCount || !slots_[slot].joystick) return nullptr;
     return &slots_[slot];
 }
 
@@ -108,37 +128,48 @@ const std::string& SdlPads::DeviceFile(int slot) const {
     return pad ? pad->identity.path : none;
 }
 
-int SdlPads::Read(int slot, PadReading& out) const {
+std::optional<PadReading> SdlPads::Read(int slot) const {
     const Slot* pad = Connected(slot);
-    if (!pad) return kNoPad;
+    if (!pad) return std::nullopt;
     SDL_Joystick* j = pad->joystick;
+    PadReading out;
     int axes = SDL_JoystickNumAxes(j);
-    out.x = axes > 0 ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, 0) + 32768) : 0x8000;
-    out.y = axes > 1 ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, 1) + 32768) : 0x8000;
+    out.x = axes > 0 ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, 0) + 32768) : kAxisCentre;
+    out.y = axes > 1 ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, 1) + 32768) : kAxisCentre;
     // Most pads report their d-pad as a hat: a pressed direction moves the
     // stick position to that end, so the d-pad gives the four directions too.
     if (SDL_JoystickNumHats(j) > 0) {
         const Uint8 hat = SDL_JoystickGetHat(j, 0);
-        if (hat & SDL_HAT_LEFT) out.x = 0;
-        if (hat & SDL_HAT_RIGHT) out.x = 0xFFFF;
-        if (hat & SDL_HAT_UP) out.y = 0;
-        if (hat & SDL_HAT_DOWN) out.y = 0xFFFF;
+        if (hat & SDL_HAT_LEFT) out.x = kAxisMin;
+        if (hat & SDL_HAT_RIGHT) out.x = kAxisMax;
+        if (hat & SDL_HAT_UP) out.y = kAxisMin;
+        if (hat & SDL_HAT_DOWN) out.y = kAxisMax;
     }
-    int buttons = std::min(SDL_JoystickNumButtons(j), kButtonCount);
-    out.buttons = 0;
-    for (int b = 0; b < buttons; ++b)
-        if (SDL_JoystickGetButton(j, b)) out.buttons |= 1u << b;
-    return 0;
-}
-
-void SdlPads::Capabilities(int slot, PadCapabilities& out) const {
-    out = {};
-    const Slot* pad = Connected(slot);
-    if (!pad) return;
-    std::string name;
-    if (Utf8ToCp932(TextOrEmpty(SDL_JoystickName(pad->joystick)), name))
-        CopyCp932Prefix(name, out.name, sizeof out.name);
-    out.buttonCount = std::max(SDL_JoystickNumButtons(pad->joystick), 0);
+    const int buttons = std::min(pad->buttons, kReadButtons);
+    for (int b = 0; b < buttons; ++b) {
+        if (!SDL_JoystickGetButton(j, b)) continue;
+        const KeyMeaning meaning = pad->meanings[b];
+        switch (meaning.kind) {
+            case KeyMeaning::Button:
+                if (meaning.button < kPadButtonCount) out.buttons |= 1u << meaning.button;
+                break;
+            case KeyMeaning::Left:
+                out.x = kAxisMin;
+                break;
+            case KeyMeaning::Right:
+                out.x = kAxisMax;
+                break;
+            case KeyMeaning::Up:
+                out.y = kAxisMin;
+                break;
+            case KeyMeaning::Down:
+                out.y = kAxisMax;
+                break;
+            case KeyMeaning::Nothing:
+                break;
+        }
+    }
+    return out;
 }
 
 }  // namespace kelvaro::linux_backend

@@ -1,15 +1,18 @@
 #pragma once
 
-// Game pads through SDL's joystick subsystem, in sixteen slots. A pad keeps
-// its slot while connected; a pad that comes back gets its old slot when that
-// is free (same serial or device path, else same model), otherwise the lowest
-// free slot.
+// Game pads through SDL's joystick subsystem on evdev, in sixteen slots. A pad
+// keeps its slot while connected; a pad that comes back gets its old slot when
+// that is free (same serial or device path, else same model), otherwise the
+// lowest free slot. Buttons are numbered as Windows numbers them for the pad's
+// family, and a d-pad steers like the stick.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/linux/PadFamilies.h"
 
 struct _SDL_Joystick;
 
@@ -17,11 +20,6 @@ namespace kelvaro::linux_backend {
 
 class SdlPads {
 public:
-    static constexpr int kSlotCount = 16;
-    // What reading an empty slot returns: any non-zero result means no pad;
-    // this one is the usual "unplugged" code of Windows' joystick calls.
-    static constexpr int kNoPad = 167;
-
     SdlPads();
     ~SdlPads();
     SdlPads(const SdlPads&) = delete;
@@ -29,11 +27,11 @@ public:
 
     // Refreshes every pad at once and notices pads plugged in or out.
     void Update();
-    // 0 and `out` filled, or kNoPad. X and Y are axes 0 and 1 on 0..0xFFFF
-    // (centred when the pad lacks them), pushed to their ends while the first
-    // hat (the d-pad) is pressed; bit n of the buttons is button n.
-    int Read(int slot, PadReading& out) const;
-    void Capabilities(int slot, PadCapabilities& out) const;
+    // None for an empty slot. X and Y are axes 0 and 1 on 0..0xFFFF
+    // (centred when the pad lacks them), pushed to their ends while the d-pad
+    // (the first hat, or its keys) is pressed; bit n of the buttons is the
+    // button Windows numbers n.
+    std::optional<PadReading> Read(int slot) const;
     // Grows by one for every pad that takes a slot.
     uint32_t ConnectionCount() const { return connections_; }
     // Which pad holds the slot: an id SDL never gives twice, -1 for none.
@@ -49,8 +47,12 @@ private:
         std::string path;
         std::array<uint8_t, 16> model{};
     };
+    // SDL's buttons past these are not read.
+    static constexpr int kReadButtons = 64;
     struct Slot {
         _SDL_Joystick* joystick = nullptr;
+        int buttons = 0;
+        std::array<KeyMeaning, kReadButtons> meanings{};
         int32_t instance = -1;
         bool remembered = false;  // identity holds the last pad seen here
         Identity identity;
@@ -63,7 +65,7 @@ private:
     bool ready_ = false;
     int deviceCount_ = 0;
     uint32_t connections_ = 0;
-    Slot slots_[kSlotCount];
+    Slot slots_[kPadCount];
 };
 
 }  // namespace kelvaro::linux_backend

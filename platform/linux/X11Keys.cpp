@@ -66,23 +66,18 @@ void X11Keys::Send(const KeyEvent* events, int count) {
     if (!ReportsKeyChanges()) keymapStale_ = true;
 }
 
-uint8_t X11Keys::State(int virtualKey) {
-    if (!display_.Get()) return 0;
-    bool down;
+bool X11Keys::Down(int virtualKey) {
+    if (!display_.Get()) return false;
     switch (virtualKey) {
         case vk::kShift:
-            down = IsDown(vk::kLeftShift) || IsDown(vk::kRightShift);
-            break;
+            return IsDown(vk::kLeftShift) || IsDown(vk::kRightShift);
         case vk::kControl:
-            down = IsDown(vk::kLeftControl) || IsDown(vk::kRightControl);
-            break;
+            return IsDown(vk::kLeftControl) || IsDown(vk::kRightControl);
         case vk::kMenu:
-            down = IsDown(vk::kLeftMenu) || IsDown(vk::kRightMenu);
-            break;
+            return IsDown(vk::kLeftMenu) || IsDown(vk::kRightMenu);
         default:
-            down = IsDown(virtualKey);
+            return IsDown(virtualKey);
     }
-    return down ? kKeyDownBit : 0;
 }
 
 EventMeaning X11Keys::Saw(const XEvent& event) {
@@ -101,9 +96,9 @@ bool X11Keys::SetKeymapBit(int keycode, bool down) {
     return byte != before;
 }
 
-uint8_t X11Keys::StateNow(int virtualKey) {
+bool X11Keys::DownNow(int virtualKey) {
     keymapStale_ = true;
-    return State(virtualKey);
+    return Down(virtualKey);
 }
 
 bool X11Keys::IsDown(int virtualKey) {

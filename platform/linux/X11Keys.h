@@ -29,15 +29,15 @@ public:
     // In array order, one flush for the whole batch; keys without a keycode
     // are dropped.
     void Send(const KeyEvent* events, int count);
-    // Bit 0x80 set = down. Shift, Control and Alt (0x10..0x12) are down when
+    // Whether the key is down. Shift, Control and Alt (0x10..0x12) are down when
     // either side is. With raw key events, as of the events the connection
     // has taken in (the idle loop does before each turn) and the keys sent
     // here.
-    uint8_t State(int virtualKey);
+    bool Down(int virtualKey);
     // The same from a keymap queried now, for a question asked right after
     // the key event it is about, which a keymap kept from a moment ago may
     // not have seen yet.
-    uint8_t StateNow(int virtualKey);
+    bool DownNow(int virtualKey);
     // The code of the key on an X keycode in the active layout, 0 for none.
     int VirtualKeyOfKeycode(int keycode) { return keycodes_.VirtualKeyOf(keycode); }
     // How many key events were sent so far: each comes back as a raw key

@@ -11,7 +11,7 @@ namespace {
 // A batch goes out in pieces of this size, from the stack: no allocation in a turn.
 constexpr int kChunk = 64;
 
-bool ValidVirtualKey(int virtualKey) { return virtualKey > 0 && virtualKey < 256; }
+bool ValidVirtualKey(int virtualKey) { return virtualKey > 0 && virtualKey < kVirtualKeyCount; }
 
 }  // namespace
 
@@ -35,14 +35,12 @@ void SendKeyEvents(const KeyEvent* events, int count) {
     }
 }
 
-uint8_t KeyState(int virtualKey) {
-    if (!ValidVirtualKey(virtualKey)) return 0;
-    return (GetAsyncKeyState(virtualKey) & 0x8000) ? kKeyDownBit : 0;
+bool KeyDown(int virtualKey) {
+    return ValidVirtualKey(virtualKey) && (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }
 
-int KeyDownOrPressedSince(int virtualKey) {
-    if (!ValidVirtualKey(virtualKey)) return 0;
-    return (GetAsyncKeyState(virtualKey) & 0x8001) ? 1 : 0;
+bool KeyDownOrPressedSince(int virtualKey) {
+    return ValidVirtualKey(virtualKey) && (GetAsyncKeyState(virtualKey) & 0x8001) != 0;
 }
 
 uint16_t ScanCodeOf(uint16_t virtualKey) {

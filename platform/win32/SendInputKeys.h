@@ -14,11 +14,11 @@ namespace kelvaro::win32_backend {
 // that Windows refuses (a locked input desktop, a game running as
 // administrator) are lost, as typed keys would be.
 void SendKeyEvents(const KeyEvent* events, int count);
-// 0x80 while the key is down.
-uint8_t KeyState(int virtualKey);
-// Non-zero while the key is down or when it was pressed since the previous
-// query by this program.
-int KeyDownOrPressedSince(int virtualKey);
+// Whether the key is down now.
+bool KeyDown(int virtualKey);
+// Whether the key is down or was pressed since the previous query by this
+// program.
+bool KeyDownOrPressedSince(int virtualKey);
 // The keyboard layout's scan code of a virtual key, 0 when it has none.
 uint16_t ScanCodeOf(uint16_t virtualKey);
 

@@ -4,13 +4,9 @@
 
 namespace kelvaro {
 
-void Win32Platform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
-    pads_.Capabilities(joyId, out);
-}
-
-int Win32Platform::ReadPad(int joyId, PadReading& out) {
+std::optional<PadReading> Win32Platform::ReadPad(int pad) {
     wakeUps_.PadRead();
-    return pads_.Read(joyId, out);
+    return pads_.Read(pad);
 }
 
 void Win32Platform::BeginPadPoll() { pads_.Update(); }
@@ -25,9 +21,9 @@ void Win32Platform::SendKeyEvents(const KeyEvent* events, int count) {
     win32_backend::SendKeyEvents(events, count);
 }
 
-uint8_t Win32Platform::KeyState(int virtualKey) { return win32_backend::KeyState(virtualKey); }
+bool Win32Platform::KeyDown(int virtualKey) { return win32_backend::KeyDown(virtualKey); }
 
-int Win32Platform::AsyncLeftModifierState(int virtualKey) {
+bool Win32Platform::LeftModifierDownOrPressed(int virtualKey) {
     return win32_backend::KeyDownOrPressedSince(virtualKey);
 }
 

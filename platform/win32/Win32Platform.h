@@ -17,16 +17,15 @@ public:
     // What tells the idle loop when the next turn is due.
     WakeUps& WakeUpSources() { return wakeUps_; }
 
-    void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
-    int ReadPad(int joyId, PadReading& out) override;
+    std::optional<PadReading> ReadPad(int pad) override;
     void BeginPadPoll() override;
     uint32_t PadConnectionCount() const override;
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
-    uint8_t KeyState(int virtualKey) override;
+    bool KeyDown(int virtualKey) override;
     // Windows keeps the "pressed since the last query" bit, so a tap between
     // two queries is seen.
-    int AsyncLeftModifierState(int virtualKey) override;
+    bool LeftModifierDownOrPressed(int virtualKey) override;
     size_t ForegroundWindowTitle(char* buffer, size_t size) override;
     std::vector<std::string> ListFiles(std::string_view extension) override;
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;

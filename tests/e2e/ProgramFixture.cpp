@@ -20,31 +20,20 @@ constexpr int kCloseWaitMs = 5000;
 // How long a key already sent may still be on its way to the game window.
 constexpr int kInFlightMs = 50;
 
-// Two players on two buttons. Type 1 holds both players ("1P&2P") on pad 0's
-// buttons 0 and 1, so with one pad per player, player 2 lands on pad 1. Type 2,
-// unused at start, puts buttons 0 and 1 on pad 1's buttons 2 and 3. Player 1's
-// keys are Z and X, player 2's C and V. The filter is the game window's title.
-std::string TestGameFile() {
+// The game's file; the filter is the game window's title.
+std::string GameFile(const TestGame& game) {
     constexpr int kPlayers = 2;
     constexpr int kRowsPerColumn = kPlayers + 19;  // the file's assignment rows
     constexpr int kKeyRows = 20;
-    const std::vector<std::vector<std::string>> assignment = {
-        {Cp932("設定状況"), Cp932("決定"), Cp932("取消")},
-        {"1P&2P", "PAD 0-0", "PAD 0-1"},
-        {"", "PAD 1-2", "PAD 1-3"},
-    };
-    const std::vector<std::vector<std::string>> keys = {
-        {Cp932("決定"), Cp932("取消")},
-        {"Z", "X"},
-        {"C", "V"},
-    };
+    const auto& assignment = game.assignment;
+    const auto& keys = game.keys;
     std::string file;
     auto line = [&file](std::string_view text) {
         file += text;
         file += "\r\n";
     };
     line(Cp932(kGameWindowTitle));
-    for (int number : {1, 9, 20, kPlayers, 2, 0}) line(std::to_string(number));
+    for (int number : {1, 9, 20, kPlayers, game.buttons, 0}) line(std::to_string(number));
     for (size_t column = 0; column < 10; ++column)
         for (int row = 0; row < kRowsPerColumn; ++row)
             line(column < assignment.size() && row < static_cast<int>(assignment[column].size())
@@ -61,6 +50,20 @@ std::string TestGameFile() {
 
 }  // namespace
 
+TestGame TwoButtonGame() {
+    return {2,
+            {
+                {Cp932("設定状況"), Cp932("決定"), Cp932("取消")},
+                {"1P&2P", "PAD 0-0", "PAD 0-1"},
+                {"", "PAD 1-2", "PAD 1-3"},
+            },
+            {
+                {Cp932("決定"), Cp932("取消")},
+                {"Z", "X"},
+                {"C", "V"},
+            }};
+}
+
 ProgramTest::Program::Program(bool virtualPads)
     : pad0(virtualPads ? std::make_unique<VirtualPad>(1) : nullptr),
       pad1(virtualPads ? std::make_unique<VirtualPad>(2) : nullptr),
@@ -72,7 +75,7 @@ ProgramTest::Program::Program(bool virtualPads)
 void ProgramTest::SetUp() {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
     dir_ = std::make_unique<TempDir>();
-    WriteWholeFile("e2e.gmp", TestGameFile());
+    WriteWholeFile("e2e.gmp", GameFile(game));
     WriteWholeFile("config.dat", "e2e");
 
     game_ = std::make_unique<KeyReceiverWindow>();

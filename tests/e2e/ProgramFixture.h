@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "e2e/VirtualPad.h"
 #include "fakes/FakePlatform.h"
@@ -42,13 +43,28 @@ private:
 // CP932 in the game file).
 inline constexpr const char* kGameWindowTitle = "ゲーム画面";
 
+// The game the program loads: its button count and the columns of its
+// assignment grid and key table (CP932), for two players.
+struct TestGame {
+    int buttons = 0;
+    std::vector<std::vector<std::string>> assignment;
+    std::vector<std::vector<std::string>> keys;
+};
+
+// Two players on two buttons. Type 1 holds both players ("1P&2P") on pad 0's
+// buttons 0 and 1, so with one pad per player, player 2 lands on pad 1. Type 2,
+// unused at start, puts buttons 0 and 1 on pad 1's buttons 2 and 3. Player 1's
+// keys are Z and X, player 2's C and V.
+TestGame TwoButtonGame();
+
 class ProgramTest : public ::testing::Test {
 protected:
     static constexpr bool kPress = true;
     static constexpr bool kRelease = false;
 
     // `virtualPads` false: the test brings pads of its own, before SetUp.
-    explicit ProgramTest(bool virtualPads = true) : virtualPads_(virtualPads) {}
+    explicit ProgramTest(bool virtualPads = true, TestGame game = TwoButtonGame())
+        : virtualPads_(virtualPads), game(std::move(game)) {}
 
     // Writes the game, starts the program and puts the game window in front.
     // Skips without an X server.
@@ -102,6 +118,7 @@ private:
     };
 
     const bool virtualPads_;
+    const TestGame game;
 
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<KeyReceiverWindow> game_;

@@ -82,13 +82,11 @@ TEST_F(PadEngineTest, InitPadUnmapsEveryInputWithTheScanCodeOfKeyZero) {
     Rebuild({{3, 7, 0x41}});
     engine.InitPads();
     const PadState& pad = engine.Pad(3);
-    EXPECT_EQ(pad.JoyId, 3);
     EXPECT_EQ(pad.Enabled, 0);
     for (int input = 0; input < kInputCount; ++input) {
         EXPECT_EQ(pad.KeyCode[input], 0);
         EXPECT_EQ(pad.ScanCode[input], FakePlatform::FakeScanCode(0));
     }
-    EXPECT_EQ(std::string(pad.DevCaps.name), "Fake pad 3");
 }
 
 TEST_F(PadEngineTest, OnlyPadsWithAMappedKeyAreReadForOutput) {

@@ -26,20 +26,19 @@ void FakePlatform::SetButton(int id, int button, bool down) {
 }
 
 void FakePlatform::SetInput(int id, int input, bool on) {
-    constexpr uint32_t kCentre = 0x8000;
     PadReading& reading = pads[id];
     switch (input) {
         case 0:
-            reading.x = on ? 0 : kCentre;
+            reading.x = on ? kAxisMin : kAxisCentre;
             break;
         case 1:
-            reading.y = on ? 0 : kCentre;
+            reading.y = on ? kAxisMin : kAxisCentre;
             break;
         case 2:
-            reading.x = on ? 0xFFFF : kCentre;
+            reading.x = on ? kAxisMax : kAxisCentre;
             break;
         case 3:
-            reading.y = on ? 0xFFFF : kCentre;
+            reading.y = on ? kAxisMax : kAxisCentre;
             break;
         default:
             SetButton(id, input - 4, on);
@@ -52,19 +51,10 @@ std::vector<KeyEvent> FakePlatform::AllEvents() const {
     return all;
 }
 
-void FakePlatform::QueryPadCapabilities(int joyId, PadCapabilities& out) {
-    out = {};
-    if (joyId >= 0 && joyId < 16 && padConnected[joyId]) {
-        std::snprintf(out.name, sizeof out.name, "Fake pad %d", joyId);
-        out.buttonCount = 26;
-    }
-}
-
-int FakePlatform::ReadPad(int joyId, PadReading& out) {
+std::optional<PadReading> FakePlatform::ReadPad(int pad) {
     ++padReads;
-    if (joyId < 0 || joyId >= 16 || !padConnected[joyId]) return 167;  // "unplugged"
-    out = pads[joyId];
-    return 0;
+    if (pad < 0 || pad >= kPadCount || !padConnected[pad]) return std::nullopt;
+    return pads[pad];
 }
 
 uint16_t FakePlatform::ScanCodeOf(uint16_t virtualKey) { return FakeScanCode(virtualKey); }
@@ -73,14 +63,12 @@ void FakePlatform::SendKeyEvents(const KeyEvent* events, int count) {
     batches.emplace_back(events, events + count);
 }
 
-uint8_t FakePlatform::KeyState(int virtualKey) {
-    if (virtualKey < 0 || virtualKey > 255) return 0;
-    return keyStates[virtualKey];
+bool FakePlatform::KeyDown(int virtualKey) {
+    return virtualKey >= 0 && virtualKey < kVirtualKeyCount && keysDown[virtualKey];
 }
 
-int FakePlatform::AsyncLeftModifierState(int virtualKey) {
-    if (virtualKey < 0 || virtualKey > 255) return 0;
-    return asyncLeft[virtualKey];
+bool FakePlatform::LeftModifierDownOrPressed(int virtualKey) {
+    return virtualKey >= 0 && virtualKey < kVirtualKeyCount && asyncLeft[virtualKey];
 }
 
 size_t FakePlatform::ForegroundWindowTitle(char* buffer, size_t size) {

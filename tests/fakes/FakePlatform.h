@@ -19,8 +19,8 @@ public:
     FakePlatform();
 
     // --- Script ---
-    PadReading pads[16];
-    bool padConnected[16] = {};
+    PadReading pads[kPadCount];
+    bool padConnected[kPadCount] = {};
     void ConnectPad(int id, PadReading reading = {}) {
         padConnected[id] = true;
         pads[id] = reading;
@@ -30,9 +30,9 @@ public:
     // a stick input moves its whole axis.
     void SetInput(int id, int input, bool on);
 
-    uint8_t keyStates[256] = {};
-    void SetKeyDown(int virtualKey, bool down) { keyStates[virtualKey & 0xFF] = down ? 0x80 : 0; }
-    int asyncLeft[256] = {};
+    bool keysDown[kVirtualKeyCount] = {};
+    void SetKeyDown(int virtualKey, bool down) { keysDown[virtualKey & 0xFF] = down; }
+    bool asyncLeft[kVirtualKeyCount] = {};
 
     uint32_t padConnections = 0;
 
@@ -49,14 +49,13 @@ public:
     std::vector<KeyEvent> AllEvents() const;
 
     // --- Platform ---
-    void QueryPadCapabilities(int joyId, PadCapabilities& out) override;
-    int ReadPad(int joyId, PadReading& out) override;
+    std::optional<PadReading> ReadPad(int pad) override;
     void BeginPadPoll() override { ++pollsBegun; }
     uint32_t PadConnectionCount() const override { return padConnections; }
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
-    uint8_t KeyState(int virtualKey) override;
-    int AsyncLeftModifierState(int virtualKey) override;
+    bool KeyDown(int virtualKey) override;
+    bool LeftModifierDownOrPressed(int virtualKey) override;
     size_t ForegroundWindowTitle(char* buffer, size_t size) override;
     std::vector<std::string> ListFiles(std::string_view extension) override;
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;

@@ -13,6 +13,9 @@ namespace kelvaro::testing {
 KeyReceiverWindow::KeyReceiverWindow() {
     display_ = XOpenDisplay(nullptr);
     if (!display_) return;
+    // A key held past the server's repeat delay would come again as a release
+    // and a press; on a loaded machine a test holds keys that long.
+    XAutoRepeatOff(display_);
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 200, 100, 0, 0, 0);
     XSelectInput(display_, window_, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
     XMapWindow(display_, window_);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/linux/SdlPads.h"
-#include "text/Cp932.h"
 
 namespace kelvaro::linux_backend {
 namespace {
@@ -52,6 +51,7 @@ public:
         SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
     }
     void SetHat(Uint8 value) { SDL_JoystickSetVirtualHat(joystick_, 0, value); }
+    SDL_JoystickID Instance() const { return instance_; }
 
 private:
     std::string name_;
@@ -70,14 +70,13 @@ protected:
         return std::make_unique<VirtualPad>("Pad " + std::to_string(product), product, axes,
                                             buttons);
     }
-    bool Connected(int slot) {
-        PadReading reading;
-        return pads.Read(slot, reading) == 0;
-    }
-    std::string SlotName(int slot) {
-        PadCapabilities caps;
-        pads.Capabilities(slot, caps);
-        return caps.name;
+    bool Connected(int slot) { return pads.Read(slot).has_value(); }
+    // What a slot's pad shows after the next update.
+    PadReading Reading(int slot) {
+        pads.Update();
+        const std::optional<PadReading> reading = pads.Read(slot);
+        EXPECT_TRUE(reading.has_value()) << "slot " << slot;
+        return reading.value_or(PadReading{});
     }
 
     SdlPads pads;  // initialises SDL's joysticks before any pad is made
@@ -85,13 +84,9 @@ protected:
 
 TEST_F(SdlPadsTest, NoPadAtAllIsNormal) {
     pads.Update();
-    PadReading reading;
-    PadCapabilities caps;
     for (int slot : {-1, 0, 15, 16}) {
-        EXPECT_NE(pads.Read(slot, reading), 0) << slot;
-        pads.Capabilities(slot, caps);
-        EXPECT_EQ(caps.name[0], 0);
-        EXPECT_EQ(caps.buttonCount, 0);
+        EXPECT_FALSE(Connected(slot)) << slot;
+        EXPECT_EQ(pads.PadIn(slot), -1) << slot;
     }
 }
 
@@ -109,18 +104,14 @@ TEST_F(SdlPadsTest, ReadsAxesAndButtonsAfterTheNextUpdate) {
     for (const Case& c : cases) {
         pad->SetAxis(0, c.x);
         pad->SetAxis(1, c.y);
-        pads.Update();
-        PadReading reading;
-        ASSERT_EQ(pads.Read(0, reading), 0);
+        const PadReading reading = Reading(0);
         EXPECT_EQ(reading.x, c.readX);
         EXPECT_EQ(reading.y, c.readY);
     }
 
     // Buttons 0..25 are bits 0..25; buttons past 25 are not read.
     for (int b : {0, 7, 25, 26, 31}) pad->SetButton(b, true);
-    pads.Update();
-    PadReading reading;
-    ASSERT_EQ(pads.Read(0, reading), 0);
+    const PadReading reading = Reading(0);
     EXPECT_EQ(reading.buttons, (1u << 0) | (1u << 7) | (1u << 25));
 
     // Nobody reads SDL's event queue, so nothing may collect there.
@@ -141,9 +132,7 @@ TEST_F(SdlPadsTest, PressedHatMovesTheStickToItsEnds) {
     };
     for (const Case& c : cases) {
         pad.SetHat(c.hat);
-        pads.Update();
-        PadReading reading;
-        ASSERT_EQ(pads.Read(0, reading), 0);
+        const PadReading reading = Reading(0);
         EXPECT_EQ(reading.x, c.x) << int(c.hat);
         EXPECT_EQ(reading.y, c.y) << int(c.hat);
     }
@@ -152,36 +141,18 @@ TEST_F(SdlPadsTest, PressedHatMovesTheStickToItsEnds) {
 TEST_F(SdlPadsTest, PadWithoutAxesReadsCentred) {
     auto pad = Pad(1, 0, 4);
     pads.Update();
-    PadReading reading{1, 2, 0xFFFFFFFF};
-    ASSERT_EQ(pads.Read(0, reading), 0);
+    const PadReading reading = Reading(0);
     EXPECT_EQ(reading.x, 0x8000u);
     EXPECT_EQ(reading.y, 0x8000u);
     EXPECT_EQ(reading.buttons, 0u);
-}
-
-TEST_F(SdlPadsTest, CapabilitiesGiveTheNameInCp932) {
-    VirtualPad pad("ゲームパッド", 7, 2, 12);
-    pads.Update();
-    PadCapabilities caps;
-    pads.Capabilities(0, caps);
-    EXPECT_EQ(std::string(caps.name), Cp932("ゲームパッド"));
-    EXPECT_EQ(caps.buttonCount, 12);
-
-    // A long name is cut on a character boundary to fit 63 bytes.
-    std::string longName;
-    for (int i = 0; i < 40; ++i) longName += "あ";
-    VirtualPad longPad(longName, 8);
-    pads.Update();
-    pads.Capabilities(1, caps);
-    EXPECT_EQ(std::string(caps.name), Cp932(longName).substr(0, 62));
 }
 
 TEST_F(SdlPadsTest, UnpluggedPadFailsAndComesBackToItsSlot) {
     auto a = Pad(1);
     auto b = Pad(2);
     pads.Update();
-    ASSERT_EQ(SlotName(0), "Pad 1");
-    ASSERT_EQ(SlotName(1), "Pad 2");
+    ASSERT_EQ(pads.PadIn(0), a->Instance());
+    ASSERT_EQ(pads.PadIn(1), b->Instance());
 
     a->Unplug();
     pads.Update();
@@ -190,12 +161,10 @@ TEST_F(SdlPadsTest, UnpluggedPadFailsAndComesBackToItsSlot) {
 
     a->Plug();
     pads.Update();
-    EXPECT_EQ(SlotName(0), "Pad 1");
-    EXPECT_EQ(SlotName(1), "Pad 2");
+    EXPECT_EQ(pads.PadIn(0), a->Instance());
+    EXPECT_EQ(pads.PadIn(1), b->Instance());
     a->SetButton(3, true);
-    pads.Update();
-    PadReading reading;
-    ASSERT_EQ(pads.Read(0, reading), 0);
+    const PadReading reading = Reading(0);
     EXPECT_EQ(reading.buttons, 1u << 3);
 }
 
@@ -209,25 +178,24 @@ TEST_F(SdlPadsTest, NewPadTakesTheLowestFreeSlot) {
 
     auto d = Pad(4);
     pads.Update();
-    EXPECT_EQ(SlotName(1), "Pad 4");
+    EXPECT_EQ(pads.PadIn(1), d->Instance());
     // Its old slot taken, the returning pad gets the lowest free one.
     b->Plug();
     pads.Update();
-    EXPECT_EQ(SlotName(3), "Pad 2");
-    EXPECT_EQ(SlotName(0), "Pad 1");
-    EXPECT_EQ(SlotName(2), "Pad 3");
+    EXPECT_EQ(pads.PadIn(3), b->Instance());
+    EXPECT_EQ(pads.PadIn(0), a->Instance());
+    EXPECT_EQ(pads.PadIn(2), c->Instance());
 }
 
 TEST_F(SdlPadsTest, SeventeenthPadWaitsForAFreeSlot) {
     std::vector<std::unique_ptr<VirtualPad>> all;
     for (uint16_t p = 1; p <= 17; ++p) all.push_back(Pad(p));
     pads.Update();
-    for (int slot = 0; slot < 16; ++slot)
-        EXPECT_EQ(SlotName(slot), "Pad " + std::to_string(slot + 1));
+    for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(pads.PadIn(slot), all[slot]->Instance());
 
     all[4]->Unplug();
     pads.Update();
-    EXPECT_EQ(SlotName(4), "Pad 17");
+    EXPECT_EQ(pads.PadIn(4), all[16]->Instance());
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ protected:
 
     // Takes in what wakes the loop, as the loop does, until the key's state
     // is `state`; false after a second.
-    bool ShowsWithin(int virtualKey, uint8_t state) {
+    bool ShowsWithin(int virtualKey, bool down) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         WakeUps& wakeUps = platform->WakeUpSources();
-        while (platform->KeyState(virtualKey) != state) {
+        while (platform->KeyDown(virtualKey) != down) {
             if (std::chrono::steady_clock::now() > end) return false;
             Readable(wakeUps.Descriptors(), 10);
             DrainReadable(wakeUps);
@@ -252,13 +252,13 @@ TEST_F(X11KeysTest, KeyStateFollowsPresses) {
         {0x5B, 0x5B, true},       {0x7C, 0x7C, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(platform->KeyState(c.asked), 0) << std::hex << c.asked;
+        EXPECT_FALSE(platform->KeyDown(c.asked)) << std::hex << c.asked;
         Send({Down(c.pressed)});
-        EXPECT_EQ(platform->KeyState(c.asked), c.down ? kKeyDownBit : 0) << std::hex << c.asked;
+        EXPECT_EQ(platform->KeyDown(c.asked), c.down) << std::hex << c.asked;
         Send({Up(c.pressed)});
-        EXPECT_EQ(platform->KeyState(c.asked), 0) << std::hex << c.asked;
+        EXPECT_FALSE(platform->KeyDown(c.asked)) << std::hex << c.asked;
     }
-    for (int bad : {-1, 0, 256, 0x6C}) EXPECT_EQ(platform->KeyState(bad), 0);
+    for (int bad : {-1, 0, 256, 0x6C}) EXPECT_FALSE(platform->KeyDown(bad));
 }
 
 // The keys sent here come back as raw key events; they wake the loop but
@@ -270,26 +270,26 @@ TEST_F(X11KeysTest, OwnKeysComingBackChangeNothing) {
     TakeInFor(std::chrono::milliseconds(200));
 
     Send({Down('A')});
-    EXPECT_EQ(platform->KeyState('A'), kKeyDownBit);
+    EXPECT_TRUE(platform->KeyDown('A'));
     EXPECT_FALSE(TakeInFor(std::chrono::milliseconds(200)));
     Send({Up('A')});
     EXPECT_FALSE(TakeInFor(std::chrono::milliseconds(200)));
-    EXPECT_EQ(platform->KeyState('A'), 0);
+    EXPECT_FALSE(platform->KeyDown('A'));
 
     const int keycode = receiver->KeycodeOf(kF1Keysym);
     receiver->PressElsewhere(keycode, true);
     EXPECT_TRUE(TakeInFor(std::chrono::milliseconds(200)));
     receiver->PressElsewhere(keycode, false);
-    EXPECT_TRUE(ShowsWithin(0x70, 0));
+    EXPECT_TRUE(ShowsWithin(0x70, false));
 }
 
 TEST_F(X11KeysTest, LeftModifierState) {
     Send({Down(0xA0)});
-    EXPECT_NE(platform->AsyncLeftModifierState(0xA0), 0);
-    EXPECT_EQ(platform->AsyncLeftModifierState(0xA2), 0);
+    EXPECT_TRUE(platform->LeftModifierDownOrPressed(0xA0));
+    EXPECT_FALSE(platform->LeftModifierDownOrPressed(0xA2));
     Send({Up(0xA0), Down(0xA3)});
-    EXPECT_EQ(platform->AsyncLeftModifierState(0xA0), 0);
-    EXPECT_EQ(platform->AsyncLeftModifierState(0xA2), 0);
+    EXPECT_FALSE(platform->LeftModifierDownOrPressed(0xA0));
+    EXPECT_FALSE(platform->LeftModifierDownOrPressed(0xA2));
     Send({Up(0xA3)});
 }
 
@@ -298,11 +298,11 @@ TEST_F(X11KeysTest, LeftModifierStateSeesAPressMadeJustBefore) {
     // keep querying the keymap: a keymap read before the press must not answer.
     const int leftShift = receiver->KeycodeOf(kShiftLKeysym);
     ASSERT_NE(leftShift, 0);
-    EXPECT_EQ(platform->KeyState(vk::kShift), 0);
+    EXPECT_FALSE(platform->KeyDown(vk::kShift));
     receiver->PressElsewhere(leftShift, true);
-    EXPECT_NE(platform->AsyncLeftModifierState(vk::kLeftShift), 0);
+    EXPECT_TRUE(platform->LeftModifierDownOrPressed(vk::kLeftShift));
     receiver->PressElsewhere(leftShift, false);
-    EXPECT_EQ(platform->AsyncLeftModifierState(vk::kLeftShift), 0);
+    EXPECT_FALSE(platform->LeftModifierDownOrPressed(vk::kLeftShift));
 }
 
 // The key state follows the server's raw key events as the idle loop takes
@@ -310,11 +310,11 @@ TEST_F(X11KeysTest, LeftModifierStateSeesAPressMadeJustBefore) {
 TEST_F(X11KeysTest, KeysPressedByAnotherProgramShowOnceTheirEventsAreTakenIn) {
     int keycode = receiver->KeycodeOf(kF1Keysym);
     ASSERT_NE(keycode, 0);
-    EXPECT_EQ(platform->KeyState(0x70), 0);
+    EXPECT_FALSE(platform->KeyDown(0x70));
     receiver->PressElsewhere(keycode, true);
-    EXPECT_TRUE(ShowsWithin(0x70, kKeyDownBit));
+    EXPECT_TRUE(ShowsWithin(0x70, true));
     receiver->PressElsewhere(keycode, false);
-    EXPECT_TRUE(ShowsWithin(0x70, 0));
+    EXPECT_TRUE(ShowsWithin(0x70, false));
 }
 
 TEST_F(X11KeysTest, UnknownKeysAndEmptyBatchesAreDropped) {
@@ -333,15 +333,14 @@ TEST(LinuxPlatformWithoutDisplay, KeysAreDroppedAndUpTitleEmpty) {
     EXPECT_FALSE(platform.HasDisplay());
     KeyEvent press = Down('A');
     platform.SendKeyEvents(&press, 1);
-    EXPECT_EQ(platform.KeyState('A'), 0);
-    EXPECT_EQ(platform.KeyState(vk::kMenu), 0);
-    EXPECT_EQ(platform.AsyncLeftModifierState(vk::kLeftShift), 0);
+    EXPECT_FALSE(platform.KeyDown('A'));
+    EXPECT_FALSE(platform.KeyDown(vk::kMenu));
+    EXPECT_FALSE(platform.LeftModifierDownOrPressed(vk::kLeftShift));
     char title[16] = "stale";
     EXPECT_EQ(platform.ForegroundWindowTitle(title, sizeof title), 0u);
     EXPECT_STREQ(title, "");
     EXPECT_EQ(platform.ScanCodeOf('A'), 0x1E);
-    PadReading reading;
-    EXPECT_NE(platform.ReadPad(0, reading), 0);
+    EXPECT_FALSE(platform.ReadPad(0));
 }
 
 }  // namespace

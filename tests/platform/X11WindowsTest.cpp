@@ -247,7 +247,7 @@ TEST_F(ManagedTitleTest, KeyStateQuestionsKeepTheNoticesForTheTitle) {
     linux_backend::X11Keys keys(display);
     EXPECT_EQ(Read(), "Game");
     window->SetNetWmName(window->Id(), "Renamed");
-    keys.StateNow('A');  // a round trip that takes in the notice
+    keys.DownNow('A');  // a round trip that takes in the notice
     EXPECT_EQ(Read(), "Renamed");
 }
 

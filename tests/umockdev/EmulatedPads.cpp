@@ -8,7 +8,9 @@
 #include <umockdev.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -19,6 +21,8 @@ namespace {
 constexpr int kButtons = 12;
 constexpr int kFirstButton = BTN_SOUTH;
 constexpr int kFirstEventNumber = 20;
+
+bool IsHat(uint16_t axis) { return axis >= ABS_HAT0X && axis <= ABS_HAT3Y; }
 
 template <class Bits>
 void SetBit(Bits& bits, int bit, bool on) {
@@ -53,6 +57,8 @@ bool OpenRawTerminal(int& controller, std::string& device) {
 
 struct EmulatedPad {
     int number = 0;
+    PadModel model;
+    int32_t axisValues[ABS_CNT] = {};
     std::string sysPath;
     std::string node;
     UMockdevIoctlBase* handler = nullptr;
@@ -121,13 +127,13 @@ gboolean HandleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer d
     long result = 0;
     {
         std::lock_guard<std::mutex> hold(pad->lock);
+        const PadModel& model = pad->model;
         if (nr == _IOC_NR(EVIOCGID)) {
-            input_id id{BUS_USB, 0x1209, static_cast<uint16_t>(0x7000 + pad->number), 1};
+            input_id id{model.bus, model.vendor, model.product, model.version};
             std::memcpy(answer.data(), &id, std::min(size, sizeof id));
         } else if (nr == _IOC_NR(EVIOCGNAME(0))) {
-            const std::string name = "Emulated pad " + std::to_string(pad->number);
-            result = static_cast<long>(std::min(size, name.size() + 1));
-            std::memcpy(answer.data(), name.c_str(), static_cast<size_t>(result));
+            result = static_cast<long>(std::min(size, model.name.size() + 1));
+            std::memcpy(answer.data(), model.name.c_str(), static_cast<size_t>(result));
         } else if (nr == _IOC_NR(EVIOCGKEY(0))) {
             std::memcpy(answer.data(), pad->keys, std::min(size, sizeof pad->keys));
             result = static_cast<long>(std::min(size, sizeof pad->keys));
@@ -139,15 +145,18 @@ gboolean HandleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer d
                 SetBit(bits, EV_KEY, true);
                 SetBit(bits, EV_ABS, true);
             } else if (type == EV_KEY) {
-                for (int b = 0; b < kButtons; ++b) SetBit(bits, kFirstButton + b, true);
+                for (uint16_t code : model.keys) SetBit(bits, code, true);
             } else if (type == EV_ABS) {
-                SetBit(bits, ABS_X, true);
-                SetBit(bits, ABS_Y, true);
+                for (uint16_t code : model.axes) SetBit(bits, code, true);
             }
             std::memcpy(answer.data(), bits.data(), std::min(size, bits.size()));
             result = static_cast<long>(std::min(size, bits.size()));
-        } else if (nr >= _IOC_NR(EVIOCGABS(0)) && nr <= _IOC_NR(EVIOCGABS(ABS_Y))) {
-            input_absinfo info{0, -32768, 32767, 16, 128, 1};
+        } else if (nr >= _IOC_NR(EVIOCGABS(0)) && nr <= _IOC_NR(EVIOCGABS(ABS_MAX)) &&
+                   std::count(model.axes.begin(), model.axes.end(), nr - _IOC_NR(EVIOCGABS(0))) >
+                       0) {
+            const uint16_t axis = static_cast<uint16_t>(nr - _IOC_NR(EVIOCGABS(0)));
+            input_absinfo info{pad->axisValues[axis], -32768, 32767, 16, 128, 1};
+            if (IsHat(axis)) info = {pad->axisValues[axis], -1, 1, 0, 0, 0};
             std::memcpy(answer.data(), &info, std::min(size, sizeof info));
         } else {
             result = -1;
@@ -223,11 +232,34 @@ EmulatedPads::~EmulatedPads() {
 bool EmulatedPads::Ok() const { return impl_->testbed != nullptr; }
 
 int EmulatedPads::Plug(const std::string& name) {
+    PadModel model;
+    model.name = name;
+    model.vendor = 0x1209;
+    model.product = static_cast<uint16_t>(0x7000 + impl_->pads.size());
+    model.version = 1;
+    for (int b = 0; b < kButtons; ++b)
+        model.keys.push_back(static_cast<uint16_t>(kFirstButton + b));
+    model.axes = {ABS_X, ABS_Y};
+    return Plug(model);
+}
+
+int EmulatedPads::Plug(const PadModel& model) {
     if (!Ok()) return -1;
     auto pad = std::make_unique<EmulatedPad>();
     pad->number = static_cast<int>(impl_->pads.size());
+    pad->model = model;
     const int event = kFirstEventNumber + pad->number;
-    const std::string input = "/devices/virtual/input/input" + std::to_string(100 + pad->number);
+    // With a driver, the input device sits below the hardware's device (here
+    // a HID device), which names its driver as the kernel does.
+    std::string hardware;
+    if (!model.driver.empty()) {
+        char id[32];
+        std::snprintf(id, sizeof id, "%04X:%04X:%04X.%04X", model.bus, model.vendor, model.product,
+                      pad->number + 1);
+        hardware = "/devices/virtual/hid/" + std::string(id);
+    }
+    const std::string input = (hardware.empty() ? "/devices/virtual" : hardware) + "/input/input" +
+                              std::to_string(100 + pad->number);
     pad->sysPath = "/sys" + input + "/event" + std::to_string(event);
     pad->node = "/dev/input/event" + std::to_string(event);
     pad->testbedRoot = impl_->root;
@@ -241,12 +273,15 @@ int EmulatedPads::Plug(const std::string& name) {
         g_clear_error(&error);
         return -1;
     }
-    const std::string description =
+    std::string description =
         "P: " + input + "/event" + std::to_string(event) + "\nN: input/event" +
         std::to_string(event) + "\nE: DEVNAME=" + pad->node +
         "\nE: SUBSYSTEM=input\nE: ID_INPUT=1\nE: ID_INPUT_JOYSTICK=1\nE: MAJOR=13\nE: MINOR=" +
         std::to_string(64 + event) + "\nA: dev=" + pad->deviceNumber + "\n\nP: " + input +
-        "\nE: SUBSYSTEM=input\nA: name=" + name + "\n";
+        "\nE: SUBSYSTEM=input\nA: name=" + model.name + "\n";
+    if (!hardware.empty())
+        description += "\nP: " + hardware + "\nE: SUBSYSTEM=hid\nE: DRIVER=" + model.driver +
+                       "\nL: driver=../../../bus/hid/drivers/" + model.driver + "\n";
     if (!umockdev_testbed_add_from_string(impl_->testbed, description.c_str(), &error)) {
         g_clear_error(&error);
         return -1;
@@ -271,12 +306,25 @@ void EmulatedPads::Unplug(int pad) {
 }
 
 void EmulatedPads::SetButton(int pad, int button, bool down) {
-    if (pad < 0 || pad >= static_cast<int>(impl_->pads.size()) || button < 0 || button >= kButtons)
-        return;
+    if (button < 0 || button >= kButtons) return;
+    SetKey(pad, static_cast<uint16_t>(kFirstButton + button), down);
+}
+
+void EmulatedPads::SetKey(int pad, uint16_t code, bool down) {
+    if (pad < 0 || pad >= static_cast<int>(impl_->pads.size()) || code > KEY_MAX) return;
     EmulatedPad& p = *impl_->pads[pad];
     std::lock_guard<std::mutex> hold(p.lock);
-    SetBit(p.keys, kFirstButton + button, down);
-    p.Send(EV_KEY, static_cast<uint16_t>(kFirstButton + button), down ? 1 : 0);
+    SetBit(p.keys, code, down);
+    p.Send(EV_KEY, code, down ? 1 : 0);
+    p.Send(EV_SYN, SYN_REPORT, 0);
+}
+
+void EmulatedPads::SetAxis(int pad, uint16_t code, int32_t value) {
+    if (pad < 0 || pad >= static_cast<int>(impl_->pads.size()) || code > ABS_MAX) return;
+    EmulatedPad& p = *impl_->pads[pad];
+    std::lock_guard<std::mutex> hold(p.lock);
+    p.axisValues[code] = value;
+    p.Send(EV_ABS, code, value);
     p.Send(EV_SYN, SYN_REPORT, 0);
 }
 

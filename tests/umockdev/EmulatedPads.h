@@ -7,14 +7,30 @@
 // found at start. Every opener of a pad's node gets a terminal of its own and
 // a copy of each event, as every reader of a real evdev node does.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kelvaro::testing {
 
 // Re-runs the program under umockdev's preload library unless it already
 // runs there; returns only in the second run (or when the re-run failed).
 void RunUnderUmockdev(char** argv);
+
+// What a pad shows the kernel's way: its input id, name, key codes and
+// absolute axes (a hat, ABS_HAT0X/Y, runs -1..1, any other axis
+// -32768..32767), and the kernel driver of the hardware behind it.
+struct PadModel {
+    std::string name;
+    uint16_t bus = 0x03;  // USB
+    uint16_t vendor = 0;
+    uint16_t product = 0;
+    uint16_t version = 0;
+    std::string driver;  // empty: none
+    std::vector<uint16_t> keys;
+    std::vector<uint16_t> axes;
+};
 
 class EmulatedPads {
 public:
@@ -28,9 +44,13 @@ public:
     // Plugs in a pad with two axes and twelve buttons; returns its number, -1
     // when it could not be added.
     int Plug(const std::string& name);
+    int Plug(const PadModel& model);
     void Unplug(int pad);
     // Button 0.. as evdev's BTN_SOUTH onwards, then a sync report.
     void SetButton(int pad, int button, bool down);
+    // A key or an axis of the pad's model, then a sync report.
+    void SetKey(int pad, uint16_t code, bool down);
+    void SetAxis(int pad, uint16_t code, int32_t value);
     // The pad's node, "/dev/input/eventN".
     std::string DeviceFile(int pad) const;
 

@@ -43,8 +43,8 @@ protected:
     void Start() { platform_ = std::make_unique<LinuxPlatform>(); }
     kelvaro::WakeUps& WakeUps() { return platform_->WakeUpSources(); }
     bool Pressed(int slot, int button) {
-        PadReading reading;
-        return platform_->ReadPad(slot, reading) == 0 && (reading.buttons >> button & 1);
+        const std::optional<PadReading> reading = platform_->ReadPad(slot);
+        return reading && (reading->buttons >> button & 1);
     }
     // Turns until every descriptor is quiet.
     void Settle() {
@@ -84,8 +84,7 @@ TEST_F(LinuxWakeUpsTest, PluggingInAndOutWakes) {
 
     pads_.Unplug(1);
     ASSERT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
-    PadReading reading;
-    ASSERT_TRUE(TurnUntil([&] { return platform_->ReadPad(1, reading) != 0; }));
+    ASSERT_TRUE(TurnUntil([&] { return !platform_->ReadPad(1); }));
     EXPECT_EQ(WakeUps().Descriptors().size(), watched);
     EXPECT_FALSE(WakeUps().NeedsPolling());
 }
@@ -129,15 +128,15 @@ TEST_F(LinuxWakeUpsTest, KeysAndTheWindowInFrontWakeThroughTheXConnection) {
     Settle();
 
     const int keycode = game.KeycodeOf(XK_F7);
-    EXPECT_EQ(platform_->KeyState(0x76), 0);
+    EXPECT_FALSE(platform_->KeyDown(0x76));
     game.PressElsewhere(keycode, true);
     EXPECT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs)) << "a raw key event";
     DrainReadable(WakeUps());
-    EXPECT_EQ(platform_->KeyState(0x76), kKeyDownBit);
+    EXPECT_TRUE(platform_->KeyDown(0x76));
     game.PressElsewhere(keycode, false);
     EXPECT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
     DrainReadable(WakeUps());
-    EXPECT_EQ(platform_->KeyState(0x76), 0);
+    EXPECT_FALSE(platform_->KeyDown(0x76));
     game.SetActiveWindowProperty(0);
 }
 

@@ -52,19 +52,19 @@ private:
 };
 
 TEST(SendInputKeysTest, AKeySentIsSeenDownThenUpByAnotherProcess) {
-    ASSERT_EQ(KeyState(kF13), 0);
+    ASSERT_FALSE(KeyDown(kF13));
     KeyEvent down = Key(kF13, ScanCodeOf(kF13), false);
     KeyEvent up = Key(kF13, ScanCodeOf(kF13), true);
 
     Probe seesDown(kF13, "down");
     SendKeyEvents(&down, 1);
     EXPECT_EQ(seesDown.Result(), 0);
-    EXPECT_EQ(KeyState(kF13), kKeyDownBit);
+    EXPECT_TRUE(KeyDown(kF13));
 
     Probe seesUp(kF13, "up");
     SendKeyEvents(&up, 1);
     EXPECT_EQ(seesUp.Result(), 0);
-    EXPECT_EQ(KeyState(kF13), 0);
+    EXPECT_FALSE(KeyDown(kF13));
 }
 
 TEST(SendInputKeysTest, TheWindowInFrontGetsTheBatchInOrderWithScanCodesAndExtendedFlags) {
@@ -103,7 +103,7 @@ TEST(SendInputKeysTest, ALeftModifierTappedBetweenTwoQueriesIsSeenOnce) {
         if (!seen) Sleep(10);
     }
     EXPECT_TRUE(seen);
-    EXPECT_EQ(KeyState(VK_LSHIFT), 0);
+    EXPECT_FALSE(KeyDown(VK_LSHIFT));
     EXPECT_EQ(KeyDownOrPressedSince(VK_LSHIFT), 0);
 }
 
@@ -120,8 +120,8 @@ TEST(SendInputKeysTest, ScanCodesComeFromTheKeyboardLayout) {
                  {0, 0},
                  {0x100, 0}};
     for (const Case& c : cases) EXPECT_EQ(ScanCodeOf(c.virtualKey), c.scanCode) << c.virtualKey;
-    EXPECT_EQ(KeyState(-1), 0);
-    EXPECT_EQ(KeyState(256), 0);
+    EXPECT_FALSE(KeyDown(-1));
+    EXPECT_FALSE(KeyDown(256));
 }
 
 }  // namespace

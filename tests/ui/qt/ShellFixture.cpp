@@ -21,9 +21,9 @@ bool ThrowingPlatform::CopyFile(const std::string& from, const std::string& to) 
     return FakePlatform::CopyFile(from, to);
 }
 
-uint8_t ThrowingPlatform::KeyState(int virtualKey) {
+bool ThrowingPlatform::KeyDown(int virtualKey) {
     if (keyStateCalls++ == throwOnKeyStateCall) throw std::runtime_error("key state exploded");
-    return FakePlatform::KeyState(virtualKey);
+    return FakePlatform::KeyDown(virtualKey);
 }
 
 ShellTest::ShellTest() {

@@ -29,7 +29,7 @@ public:
     int keyStateCalls = 0;
 
     bool CopyFile(const std::string& from, const std::string& to) override;
-    uint8_t KeyState(int virtualKey) override;
+    bool KeyDown(int virtualKey) override;
 };
 
 struct SeenBox {
