@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/linux/CommandLine.h"
+#include "app/linux/QtPlatformChoice.h"
 #include "app/linux/Screenshot.h"
 #include "platform/linux/FolderLock.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         std::fputs(app::NoDisplayText(app::RunFromSourceTree()).c_str(), stderr);
         return 1;
     }
+    app::KeepWindowsOnX();
     ui::Application app(argc, argv);
     ui::QtDesktop desktop;
     app.SetExceptionReporter([&desktop](const char* what) { desktop.ShowException(what); });
