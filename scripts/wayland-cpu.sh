@@ -2,8 +2,8 @@
 # Measures what the running program costs while idle on a Wayland desktop
 # (a private headless sway with XWayland): a game whose window title is set,
 # and a Wayland-native terminal in front, so X names no window in front. Prints
-# the share of one core used by the program, sway and XWayland over a number
-# of seconds (default 10).
+# the share of one core used by the program, sway and XWayland, and how often
+# the program's threads were switched out, over a number of seconds (default 10).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -39,15 +39,19 @@ xwayland=$(pgrep -f "^Xwayland $DISPLAY " | head -1)
 sleep 1
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Every time a thread of the process went to sleep or was put off the CPU.
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
 hz=$(getconf CLK_TCK)
+w0=$(switches "$kelvaro")
 p0=$(ticks "$kelvaro")
 s0=$(ticks "$KELVARO_SWAY_PID")
 x0=$(ticks "$xwayland")
 sleep "$seconds"
 p1=$(ticks "$kelvaro")
+w1=$(switches "$kelvaro")
 s1=$(ticks "$KELVARO_SWAY_PID")
 x1=$(ticks "$xwayland")
-awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v x=$((x1 - x0)) -v hz="$hz" -v t="$seconds" 'BEGIN {
-  printf "kelvaro idle on sway, a Wayland window in front, %d s: %.2f %% of one core; sway %.2f %%, XWayland %.2f %%\n",
-    t, 100 * p / hz / t, 100 * s / hz / t, 100 * x / hz / t
+awk -v w=$((w1 - w0)) -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v x=$((x1 - x0)) -v hz="$hz" -v t="$seconds" 'BEGIN {
+  printf "kelvaro idle on sway, a Wayland window in front, %d s: %.2f %% of one core, %.1f context switches/s; sway %.2f %%, XWayland %.2f %%\n",
+    t, 100 * p / hz / t, w / t, 100 * s / hz / t, 100 * x / hz / t
 }'
