@@ -30,10 +30,9 @@ start_sway() {
   [ "$(id -u)" -ne 0 ] || chown 65534:65534 "$runtime"
   # XWayland from the start, so that its DISPLAY is known before any X client.
   printf 'xwayland force\noutput HEADLESS-1 resolution 1280x1024\n' >"$KELVARO_SWAY_DIR/config"
-  export XDG_RUNTIME_DIR=$runtime
   (
     unset DISPLAY WAYLAND_DISPLAY
-    export HOME=$KELVARO_SWAY_DIR
+    export HOME=$KELVARO_SWAY_DIR XDG_RUNTIME_DIR=$runtime
     export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
     KELVARO_SWAY_EXEC=1 as_sway_user sway -c "$KELVARO_SWAY_DIR/config" >"$KELVARO_SWAY_DIR/sway.log" 2>&1
   ) &
@@ -45,9 +44,12 @@ start_sway() {
   fi
   SWAYSOCK=$(compgen -G "$ipc")
   export SWAYSOCK
-  local socket
-  socket=$(compgen -G "$runtime/wayland-*" | grep -v '\.lock$' | head -1)
-  export WAYLAND_DISPLAY=${socket##*/}
+  # The clients started here get a runtime folder of their own, as they would
+  # in their own session, and find sway's socket by its full path.
+  export WAYLAND_DISPLAY
+  WAYLAND_DISPLAY=$(compgen -G "$runtime/wayland-*" | grep -v '\.lock$' | head -1)
+  export XDG_RUNTIME_DIR=$KELVARO_SWAY_DIR/client-run
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   # As a Wayland desktop session tells its programs.
   export XDG_SESSION_TYPE=wayland
   local display_file=$runtime/display
