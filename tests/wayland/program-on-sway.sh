@@ -1,7 +1,7 @@
-# Sourced by the tests here: the program in a scratch games folder on a private
-# headless sway with XWayland, with Qt's Wayland platform installed, as on a
-# Wayland desktop. Sourced with the program and the source tree; sets $games
-# and $kelvaro.
+# Sourced by the tests here, with the program and the source tree: the program
+# in a scratch games folder on a private headless sway with XWayland, where Qt
+# finds its Wayland platform (the set-up installs it, as Wayland desktops do).
+# Sets $games and $kelvaro.
 program=$1
 root=$2
 
