@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libudev-dev
   libx11-dev libxtst-dev libxi-dev
   xvfb xauth x11-xserver-utils x11-xkb-utils
+  sway xwayland foot wtype qt6-wayland inotify-tools
   clang libclang-rt-14-dev clang-format git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   umockdev libumockdev-dev

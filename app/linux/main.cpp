@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/linux/CommandLine.h"
+#include "app/linux/QtPlatformChoice.h"
 #include "app/linux/Screenshot.h"
 #include "game/GamesFolder.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         std::fputs(app::NoDisplayText(app::RunFromSourceTree()).c_str(), stderr);
         return 1;
     }
+    app::KeepWindowsOnX();
     ui::Application app(argc, argv);
     ui::QtProgramWindows windows;
     app.SetExceptionReporter([&windows](const char* what) { windows.ShowException(what); });
