@@ -14,5 +14,5 @@ start_xvfb
 start_wine
 picture="$root/docs/windows-main-window.png"
 KELVARO_WINDOWS_PICTURE="$picture" wine build-windows/tests/ui/win32/kelvaro_win32_ui_tests.exe \
-  --gtest_filter='MainWindowTest.StartUp*' </dev/null
+  --gtest_filter='MainWindowViewTest.StartUp*' </dev/null
 echo "kelvaro: $picture"
