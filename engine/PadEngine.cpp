@@ -1,5 +1,6 @@
 #include "engine/PadEngine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -78,6 +79,11 @@ void PadEngine::ReleaseAllKeys() {
         }
     }
     if (batch_.Count > 0) platform_.SendKeyEvents(batch_.Entries, batch_.Count);
+}
+
+void PadEngine::ForgetPressedInputs() {
+    for (PadState& record : pads_)
+        std::fill(std::begin(record.Current), std::end(record.Current), 0);
 }
 
 void PadEngine::InitPad(PadState& record) {

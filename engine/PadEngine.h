@@ -62,6 +62,10 @@ public:
     // Sends a key-up for every key still held in the game (the close path).
     // Sends nothing when no key is held.
     void ReleaseAllKeys();
+    // Takes every input as up until the next read, so that an input still
+    // held then counts as newly pressed: after ReleaseAllKeys, when the game
+    // comes back to the front, its key goes down again.
+    void ForgetPressedInputs();
 
     // An empty record for a pad outside 0..15.
     const PadState& Pad(int pad) const;

@@ -114,6 +114,8 @@ void GameLibrary::RenameGame(bool addGame, const std::string& previousName) {
 }
 
 void GameLibrary::OnCopyGameClicked() {
+    // The copy holds what the window shows, not the game as last saved.
+    SaveGame(currentGameName_);
     nameDialog_.SetName(kTextCopyNamePrefix() + currentGameName_);
     if (!windows_.ShowNameDialog()) return;
     const std::string name = nameDialog_.Name();
@@ -169,8 +171,13 @@ bool GameLibrary::WriteGameFile(std::string_view name) {
     // record holds nothing of it to save.
     if (!grid_.HoldsGame() && name == currentGameName_) return true;
     if (!IsValidGameName(name)) return false;
+    std::string bytes = SerializeGameFile(record_);
+    if (name == fileImageName_ && bytes == fileImage_) return true;
     // Replaces the file atomically: a failed write leaves the old file whole.
-    return platform_.WriteFile(GameFileName(name), SerializeGameFile(record_));
+    if (!platform_.WriteFile(GameFileName(name), bytes)) return false;
+    fileImage_ = std::move(bytes);
+    fileImageName_ = name;
+    return true;
 }
 
 void GameLibrary::SaveGame(std::string_view name) {
@@ -200,6 +207,8 @@ void GameLibrary::LoadGame(std::string_view name) {
     record_.name = currentGameName_;
     record_.FitKeyTable();
     grid_.ApplyGameSettings();
+    fileImage_ = SerializeGameFile(record_);
+    fileImageName_ = currentGameName_;
 }
 
 void GameLibrary::ShowFileError(std::string_view name, const std::string& what) {

@@ -93,6 +93,12 @@ private:
     GameList list_;
     std::string currentGameName_;
     std::string currentGameFile_;
+    // The game file's bytes as this game's record last matched them (loaded
+    // or written), and the name they belong to: a save that would write them
+    // again leaves the file alone, so a file nobody edited, even a damaged
+    // one, is never rewritten by being looked at.
+    std::string fileImage_;
+    std::string fileImageName_;
 };
 
 }  // namespace kelvaro

@@ -38,20 +38,44 @@ void MainWindowModel::PollIdle(bool& done) {
         padConnectionsMapped_ = connections;
         grid_.RebuildMapping();
     }
-    if (windows_.ActiveWindow() != WindowId::Main) {
+    const WindowId active = windows_.ActiveWindow();
+    if (active != WindowId::Main) {
         // Read live: the settings dialog may be editing it.
         const std::string& filter = record_.windowTitle;
         if (!filter.empty()) {
             size_t length = platform_.ForegroundWindowTitle(titleBuffer_, sizeof titleBuffer_);
             if (length >= sizeof titleBuffer_) length = sizeof titleBuffer_ - 1;
-            if (std::string_view(titleBuffer_, length) != filter) return;
+            if (std::string_view(titleBuffer_, length) != filter) {
+                LetGoOfGame();
+                return;
+            }
         }
-        pads_.PollPads(true);
-        pads_.SendPadKeys();
-    } else if (grid_.Table().CurrentRow() >= kFirstButtonRow) {
-        grid_.CaptureStep();
+        // Kelvaro's own dialogs are never the game.
+        if (active == WindowId::None) {
+            SendToGame();
+        } else {
+            LetGoOfGame();
+        }
+    } else {
+        LetGoOfGame();
+        if (grid_.Table().CurrentRow() >= kFirstButtonRow) grid_.CaptureStep();
     }
     switches_.Check(false);
+}
+
+void MainWindowModel::SendToGame() {
+    if (!sendingToGame_) {
+        sendingToGame_ = true;
+        pads_.ForgetPressedInputs();
+    }
+    pads_.PollPads(true);
+    pads_.SendPadKeys();
+}
+
+void MainWindowModel::LetGoOfGame() {
+    if (!sendingToGame_) return;
+    sendingToGame_ = false;
+    pads_.ReleaseAllKeys();
 }
 
 void MainWindowModel::OnClose() {

@@ -53,6 +53,10 @@ public:
     bool SaveOnLostDisplay(bool saveGame) { return library_.SaveOnLostDisplay(saveGame); }
 
 private:
+    // An output turn: the pads' changes go to the game in front.
+    void SendToGame();
+    // The game is no longer in front: every key it holds is let go at once.
+    void LetGoOfGame();
     Platform& platform_;
     ProgramWindows& windows_;
     PadEngine& pads_;
@@ -63,6 +67,8 @@ private:
     char titleBuffer_[1024] = {};
     bool startupDone_ = false;
     uint32_t padConnectionsMapped_ = 0;
+    // True while output turns run: the game is in front and keys go to it.
+    bool sendingToGame_ = false;
 };
 
 }  // namespace kelvaro

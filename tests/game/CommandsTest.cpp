@@ -134,6 +134,7 @@ TEST_F(CommandsTest, AStartWhoseGameCannotBeReadWritesNothingOverIt) {
 
 TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
     MakeGames({"alpha"}, "alpha");
+    settings.SetComment("edited");  // only a changed game is written
     NameDialogTypes("copy");
     windows.messages.clear();
     fake.failWrites = true;
@@ -144,8 +145,10 @@ TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
         EXPECT_EQ(message.caption, Cp932("エラー"));
         shown.push_back(message.text);
     }
-    EXPECT_EQ(shown, (Items{"copy" + Cp932(" に複製できませんでした"),
-                            "alpha" + Cp932(" を保存できませんでした"),
+    // The copy saves first; after the failed copy the list is read again and
+    // the game with it, as it is on disk, so the close has nothing to save.
+    EXPECT_EQ(shown, (Items{"alpha" + Cp932(" を保存できませんでした"),
+                            "copy" + Cp932(" に複製できませんでした"),
                             "alpha" + Cp932(" を config.dat に書き込めませんでした")}));
 }
 
@@ -320,30 +323,32 @@ TEST_F(CommandsTest, DeletingTheOnlyGameMakesTheDefaultGameFromIt) {
     EXPECT_EQ(grid.PlayerTypes()[0], 2);
 }
 
-TEST_F(CommandsTest, CopyingMakesASelectedCopyOfTheSavedGame) {
+// Edit and switching games save first; so does the copy, which then holds
+// what the window shows.
+TEST_F(CommandsTest, CopyingSavesFirstAndMakesASelectedCopyOfTheGameAsShown) {
     MakeGames({"alpha"}, "alpha");
-    settings.SetComment("not saved");
+    settings.SetComment("edited");
     NameDialogTypes("copy");
     library.OnCopyGameClicked();
     EXPECT_EQ(windows.nameShown, 1);
     EXPECT_EQ(library.List().Items, (Items{"alpha", "copy"}));
     EXPECT_EQ(library.CurrentGameName(), "copy");
-    EXPECT_EQ(settings.Record().comment, "alpha\r\n");
-    EXPECT_EQ(SavedComment("alpha"), "alpha\r\n");
+    EXPECT_EQ(SavedComment("alpha"), SavedComment("copy"));
+    EXPECT_NE(SavedComment("copy").find("edited"), std::string::npos) << SavedComment("copy");
+    EXPECT_EQ(settings.Record().comment, SavedComment("copy"));
 }
 
-TEST_F(CommandsTest, CopyingOntoItsOwnNameLeavesTheFileAsItWas) {
+TEST_F(CommandsTest, CopyingOntoItsOwnNameOnlySavesTheGame) {
     MakeGames({"alpha"}, "alpha");
-    const std::string before = ReadWholeFile("alpha.gmp");
-    settings.SetComment("not saved");
+    settings.SetComment("edited");
     windows.messageAnswers = {MessageAnswer::Ok};
     NameDialogTypes("alpha");
     library.OnCopyGameClicked();
     ASSERT_EQ(windows.messages.size(), 1u);
     EXPECT_EQ(windows.messages[0].caption, Cp932("上書き確認"));
     EXPECT_EQ(windows.messages[0].owner, WindowId::Name);
-    EXPECT_EQ(ReadWholeFile("alpha.gmp"), before);
-    EXPECT_EQ(settings.Record().comment, "alpha\r\n");
+    EXPECT_NE(SavedComment("alpha").find("edited"), std::string::npos);
+    EXPECT_EQ(library.List().Items, (Items{"alpha"}));
 }
 
 // ".gmp" is the add command's temporary file: a game kept there would be

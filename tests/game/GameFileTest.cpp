@@ -259,6 +259,38 @@ TEST_F(GameFile, OverLongLinesAreCutAndTheirRestIsNotTheNextItem) {
     EXPECT_EQ(record.keys.Cell(1, 2), "X");
 }
 
+// Looking at a game writes nothing: a file is written back only once the
+// game in memory differs from what the file was loaded as or last saved as.
+TEST_F(GameFile, AFileIsWrittenBackOnlyWhenTheGameChanged) {
+    std::string noise(5000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919) >> 3);
+    WriteWholeFile("noise.gmp", noise);
+    WriteWholeFile("plain.gmp", WorkedExample().Bytes());
+    const std::string plain = ReadWholeFile("plain.gmp");
+
+    main.Library().LoadGame("noise");
+    main.Library().SaveGame("noise");
+    main.Library().LoadGame("plain");
+    main.Library().SaveGame("plain");
+    EXPECT_EQ(ReadWholeFile("noise.gmp"), noise) << "a damaged file stays as it was";
+    EXPECT_EQ(ReadWholeFile("plain.gmp"), plain);
+
+    // An edit is saved, and saved once.
+    main.Library().LoadGame("noise");
+    settings.SetComment("edited");
+    main.Library().SaveGame("noise");
+    const std::string edited = ReadWholeFile("noise.gmp");
+    EXPECT_NE(edited, noise);
+    EXPECT_NE(edited.find("edited"), std::string::npos);
+    WriteWholeFile("noise.gmp", "changed on disk since");
+    main.Library().SaveGame("noise");
+    EXPECT_EQ(ReadWholeFile("noise.gmp"), "changed on disk since");
+
+    // The same game saved under another name is written there.
+    main.Library().SaveGame("other");
+    EXPECT_EQ(ReadWholeFile("other.gmp"), edited);
+}
+
 TEST_F(GameFile, DamagedFilesLoadToCountsWithinRange) {
     const std::string example = WorkedExample().Bytes();
     auto withNumbers = [](std::vector<std::string> numbers, std::string keyColumns = "6") {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -56,7 +57,8 @@ TEST_P(PollIdleTest, EndsInOneOfThreeWays) {
 
 const TurnCase kTurnCases[] = {
     {"OutputWithNoFilter", WindowId::None, "", "Anything", 2, true, true, false, true},
-    {"OutputToTheSettingsDialog", WindowId::Settings, "", "", 2, true, true, false, true},
+    {"PausedWhileTheSettingsDialogIsInFront", WindowId::Settings, "", "", 2, false, false, false,
+     true},
     {"OutputWhenTheTitleMatches", WindowId::None, "Game", "Game", 2, true, true, false, true},
     {"PausedOnLetterCase", WindowId::None, "Game", "game", 2, false, false, false, false},
     {"PausedOnATrailingSpace", WindowId::None, "Game", "Game ", 2, false, false, false, false},
@@ -67,7 +69,9 @@ const TurnCase kTurnCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PollIdleTest, ::testing::ValuesIn(kTurnCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowModelTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
+// A player holding a direction while another window comes to the front
+// would otherwise flood it with the key's auto-repeat.
+TEST_F(MainWindowModelTest, AHeldKeyIsLetGoAsSoonAsTheGameLeavesTheFrontAndComesBackDown) {
     ApplyGame(1, 1);
     grid.SetCell(1, 1, "1P");
     grid.SetCell(1, 2, "PAD 0-0");
@@ -76,24 +80,50 @@ TEST_F(MainWindowModelTest, AHeldInputIsReleasedOnlyByALaterOutputTurn) {
     fake.foregroundTitle = "Game";
     settings.SetWindowFilter("Game");
     bool done = false;
+    auto keys = [&] {
+        std::string seen;
+        for (const KeyEvent& event : fake.AllEvents())
+            seen += event.flags & kKeyEventKeyUp ? "^" : "v";
+        return seen;
+    };
 
     SetInput(0, 4, true);
     model.PollIdle(done);
-    ASSERT_EQ(fake.AllEvents().size(), 1u);
+    EXPECT_EQ(keys(), "v");
 
-    // The filter is read on every turn: edited in the dialog, it pauses output.
-    settings.SetWindowFilter("Other");
+    struct Away {
+        const char* what;
+        std::function<void()> leave, comeBack;
+    } aways[] = {
+        {"another window", [&] { fake.foregroundTitle = "Chat"; },
+         [&] { fake.foregroundTitle = "Game"; }},
+        {"the filter edited", [&] { settings.SetWindowFilter("Other"); },
+         [&] { settings.SetWindowFilter("Game"); }},
+        {"Kelvaro's main window", [&] { windows.activeWindow = WindowId::Main; },
+         [&] { windows.activeWindow = WindowId::None; }},
+        {"a dialog of Kelvaro's", [&] { windows.activeWindow = WindowId::Settings; },
+         [&] { windows.activeWindow = WindowId::None; }},
+    };
+    std::string expected = "v";
+    for (const Away& away : aways) {
+        SCOPED_TRACE(away.what);
+        // Released on the first turn away, without waiting for the pad.
+        away.leave();
+        model.PollIdle(done);
+        model.PollIdle(done);
+        expected += "^";
+        EXPECT_EQ(keys(), expected);
+        // Still held when the game is back: pressed again.
+        away.comeBack();
+        model.PollIdle(done);
+        model.PollIdle(done);
+        expected += "v";
+        EXPECT_EQ(keys(), expected);
+    }
+
     SetInput(0, 4, false);
     model.PollIdle(done);
-    model.PollIdle(done);
-    EXPECT_EQ(fake.AllEvents().size(), 1u);
-
-    settings.SetWindowFilter({});
-    model.PollIdle(done);
-    const std::vector<KeyEvent> events = fake.AllEvents();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1].virtualKey, 'Z');
-    EXPECT_EQ(events[1].flags, kKeyEventKeyUp);
+    EXPECT_EQ(keys(), expected + "^");
 }
 
 TEST_F(MainWindowModelTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {

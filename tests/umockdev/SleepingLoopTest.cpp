@@ -115,12 +115,15 @@ TEST_F(SleepingLoopTest, TheWindowInFrontStartsAndStopsTheKeys) {
     // Nothing but the window in front changes: the held button is sent.
     Game().SetActiveWindowProperty(Game().Id());
     EXPECT_TRUE(Received(kPress, XK_z));
+    // Another window in front: the key is let go at once, not when the
+    // button is, so it cannot repeat into that window.
     Game().SetActiveWindowProperty(other.Id());
+    EXPECT_TRUE(Received(kRelease, XK_z));
     ASSERT_TRUE(Asleep());
     pads_.SetButton(0, 0, false);
     EXPECT_TRUE(NothingReceivedFor(1));
     Game().SetActiveWindowProperty(Game().Id());
-    EXPECT_TRUE(Received(kRelease, XK_z));
+    EXPECT_TRUE(NothingReceivedFor(1));
 }
 
 TEST_F(SleepingLoopTest, TheWindowInFrontChangedJustAfterAKeyIsSeenByTheNextPress) {
@@ -132,9 +135,12 @@ TEST_F(SleepingLoopTest, TheWindowInFrontChangedJustAfterAKeyIsSeenByTheNextPres
     ASSERT_TRUE(Received(kPress, XK_z));
     // At once, while the loop still awaits that key coming back.
     Game().SetActiveWindowProperty(other.Id());
+    EXPECT_TRUE(Received(kRelease, XK_z));
     pads_.SetButton(0, 1, true);
     EXPECT_TRUE(NothingReceivedFor(1));
+    // Back in front: both buttons still held go down again.
     Game().SetActiveWindowProperty(Game().Id());
+    EXPECT_TRUE(Received(kPress, XK_z));
     EXPECT_TRUE(Received(kPress, XK_x));
     pads_.SetButton(0, 0, false);
     EXPECT_TRUE(Received(kRelease, XK_z));

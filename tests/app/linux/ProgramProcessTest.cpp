@@ -6,15 +6,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/linux/ProgramProcess.h"
 #include "fakes/FakePlatform.h"
 #include "platform/Unprivileged.h"
+
+// After the other headers: Xlib's macros (None, Bool) would clash with them.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace kelvaro::testing {
 namespace {
@@ -30,6 +37,22 @@ constexpr const char* kErrorCaption = "エラー";
 // program loads it and saves it back whole, 338 lines.
 constexpr const char* kShortGame = "\r\n1\r\n9\r\n20\r\n2\r\n2\r\n0\r\n";
 constexpr size_t kSavedLines = 338;
+
+// A change to the game as a player makes one: F1 gives player 1 the first
+// type (the game has no window title, so the switch keys work wherever the
+// keyboard is). Only a game that changed is saved.
+void PressSwitchKey(const std::string& display) {
+    Display* x = XOpenDisplay(display.c_str());
+    ASSERT_NE(x, nullptr);
+    const KeyCode f1 = XKeysymToKeycode(x, XK_F1);
+    XTestFakeKeyEvent(x, f1, True, CurrentTime);
+    XSync(x, False);
+    // Held while the program's turn, woken by the key, reads it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XTestFakeKeyEvent(x, f1, False, CurrentTime);
+    XSync(x, False);
+    XCloseDisplay(x);
+}
 
 size_t LineCount(const std::string& bytes) {
     size_t lines = 0;
@@ -97,6 +120,7 @@ TEST_F(ProgramProcessTest, EveryRequestToEndSavesTheGameAndTheLastGame) {
         SCOPED_TRACE(strsignal(signal));
         const std::string folder = GameFolder(std::to_string(signal));
         auto program = Start(folder);
+        PressSwitchKey(display_);
         WriteWholeFile(folder + "/config.dat", "");
         program->Signal(signal);
         EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
@@ -117,6 +141,7 @@ TEST_F(ProgramProcessTest, TheFilesAreSavedWhenTheXServerDies) {
         ASSERT_NE(finder.WaitFor(program.Pid(), kMainCaption), 0u) << program.Output();
     }
     ASSERT_TRUE(watch.WaitFor("g.gmp")) << program.Output();
+    PressSwitchKey(server.Display());
     WriteWholeFile(folder + "/config.dat", "");
 
     server.Kill();
@@ -153,6 +178,7 @@ TEST_F(ProgramProcessTest, ASymbolicLinkToAGameIsSavedThroughAndStaysALink) {
     fs::create_symlink("../elsewhere/real.gmp", folder + "/g.gmp");
 
     auto program = Start(folder, false, "");
+    PressSwitchKey(display_);
     program->Signal(SIGTERM);
     EXPECT_EQ(program->WaitForExit(), 0) << program->Output();
     EXPECT_TRUE(fs::is_symlink(folder + "/g.gmp"));
@@ -165,6 +191,7 @@ TEST_F(ProgramProcessTest, AReadOnlyGameIsNotReplaced) {
     const std::string folder = GameFolder("read-only", true);
     ASSERT_EQ(chmod((folder + "/g.gmp").c_str(), 0444), 0);
     auto program = Start(folder, true);
+    PressSwitchKey(display_);
     program->Signal(SIGTERM);
     // The failed save is told; the box's close lets the program end.
     const XWindowId box = finder_->WaitFor(program->Pid(), kErrorCaption);
