@@ -74,8 +74,11 @@ void ParseGameFile(std::string_view bytes, GameRecord& record) {
     record.ApplyCounts();
     ReadBlock(file, typeColumns + 1, rowsPerKeyColumn + record.playerCount - 1, kMainLineLimit,
               record.assignments);
-    for (int row = 1; row <= kMaxButtonCount; ++row)
-        record.keys.SetCell(0, row, record.assignments.Cell(0, row + 1));
+    // Cut as the key block's lines are, so the record reads back as written.
+    for (int row = 1; row <= kMaxButtonCount; ++row) {
+        const std::string_view name = record.assignments.Cell(0, row + 1);
+        record.keys.SetCell(0, row, name.substr(0, kKeyLineLimit));
+    }
     const long long keyColumns = ClampExtent(file.ReadNumber(kKeyLineLimit));
     ReadBlock(file, keyColumns, rowsPerKeyColumn, kKeyLineLimit, record.keys);
     // One allocation at most for a comment whose lines end in CR LF, as this

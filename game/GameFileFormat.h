@@ -31,7 +31,7 @@ std::string GameFileName(std::string_view name);
 // ranges, over-long lines cut. A file cut short sets what it reached; the
 // cells of the two tables it does not hold keep their texts. Button names the
 // key block does not hold come from the assignment block's column 0, one row
-// further down (its row 1 is the status row).
+// further down (its row 1 is the status row), cut to a key line's length.
 void ParseGameFile(std::string_view bytes, GameRecord& record);
 
 // The file of the record, with its applied counts clamped into their ranges:

@@ -65,11 +65,13 @@ TEST(GameFileFormat, FixturesComeBackByteForByte) {
 
 TEST(GameFileFormat, AFileCutShortSetsWhatItReachedAndKeepsTheOtherCells) {
     // Two players: the assignment block has rows 1..21 per column.
-    const std::string bytes = "filter\r\n1\r\n9\r\n20\r\n2\r\n3\r\n1\r\na\r\nb\r\n";
+    const std::string longName(300, 'n');
+    const std::string bytes =
+        "filter\r\n1\r\n9\r\n20\r\n2\r\n3\r\n1\r\na\r\nb\r\nc\r\n" + longName + "\r\n";
     GameRecord record;
     record.windowTitle = "old filter";
     record.comment = "old comment";
-    record.assignments.SetCell(0, 3, "kept");
+    record.assignments.SetCell(0, 5, "kept");
     record.assignments.SetCell(1, 1, "kept too");
     record.keys.SetCell(1, 1, "old key");
     ParseGameFile(bytes, record);
@@ -83,13 +85,15 @@ TEST(GameFileFormat, AFileCutShortSetsWhatItReachedAndKeepsTheOtherCells) {
     EXPECT_EQ(record.applied.switchKeyKind, 1);
     EXPECT_EQ(record.assignments.Cell(0, 1), "a");
     EXPECT_EQ(record.assignments.Cell(0, 2), "b");
-    EXPECT_EQ(record.assignments.Cell(0, 3), "kept");
+    EXPECT_EQ(record.assignments.Cell(0, 4), longName);
+    EXPECT_EQ(record.assignments.Cell(0, 5), "kept");
     EXPECT_EQ(record.assignments.Cell(1, 1), "kept too");
     // No key block: the button names come from the assignment block's column
-    // 0, one row down; the keys stay.
+    // 0, one row down, as long as a key line can be; the keys stay.
     EXPECT_EQ(record.keys.Cell(0, 1), "b");
-    EXPECT_EQ(record.keys.Cell(0, 2), "kept");
-    EXPECT_EQ(record.keys.Cell(0, 3), "");
+    EXPECT_EQ(record.keys.Cell(0, 3), std::string(255, 'n'));
+    EXPECT_EQ(record.keys.Cell(0, 4), "kept");
+    EXPECT_EQ(record.keys.Cell(0, 5), "");
     EXPECT_EQ(record.keys.Cell(1, 1), "old key");
     EXPECT_EQ(record.comment, "");
 }
