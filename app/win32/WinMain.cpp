@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "platform/win32/PowerThrottling.h"
 #include "app/win32/GamesFolderArgument.h"
 #include "game/GamesFolder.h"
+#include "platform/win32/PowerThrottling.h"
 #include "platform/win32/Utf8Wide.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32ProgramFolder.h"

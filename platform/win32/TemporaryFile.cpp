@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "platform/win32/BriefHoldRetry.h"
 #include "platform/TemporaryFileName.h"
+#include "platform/win32/BriefHoldRetry.h"
 
 namespace kelvaro::win32_backend {
 namespace {

@@ -36,7 +36,6 @@ MainWindow::MainWindow(MainWindowModel& model, QtProgramWindows& desktop)
       desktop_(desktop),
       controls_(*this, MainWindowTable(), desktop,
                 [&model](QWidget* parent) { return MakeAssignmentGrid(model.Grid(), parent); }) {
-
     for (ControlId button : {kMainSetGame, kMainAddGame, kMainCopyGame, kMainDelGame}) {
         connect(&controls_.Get<QPushButton>(button), &QPushButton::clicked, this,
                 [this, button] { Handle([this, button] { ClickMainButton(model_, button); }); });

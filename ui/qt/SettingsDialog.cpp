@@ -21,8 +21,8 @@ namespace {
 
 TextGridView* MakeKeyGrid(SettingsDialogModel& model, QtProgramWindows& desktop, QWidget* parent) {
     auto* grid = new TextGridView(
-        model.Record().keys, 0,
-        [&model](int column, int row) { model.SelectKeyCell(column, row); }, parent);
+        model.Record().keys, 0, [&model](int column, int row) { model.SelectKeyCell(column, row); },
+        parent);
     grid->setFont(FixedPitchFont());
     grid->setItemDelegate(new Cp932CellEditor(desktop, grid));
     grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -49,7 +49,6 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QtProgramWindows& des
           *this, SettingsDialogTable(), desktop,
           [&model, &desktop](QWidget* parent) { return MakeKeyGrid(model, desktop, parent); }),
       keyGrid_(controls_.Get<TextGridView>(kSettingsGrid)) {
-
     for (ControlId id : {kSettingsTitle, kSettingsClass}) {
         connect(&controls_.Get<Cp932LineEdit>(id), &Cp932LineEdit::Cp932Edited, this,
                 [this, id](const std::string& text) { EditSettingsText(model_, id, text); });

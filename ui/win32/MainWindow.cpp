@@ -15,8 +15,8 @@ constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEB
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowModel& model, Win32ProgramWindows& desktop, const WindowFonts& fonts,
-                       MainWindowClose close)
+MainWindow::MainWindow(MainWindowModel& model, Win32ProgramWindows& desktop,
+                       const WindowFonts& fonts, MainWindowClose close)
     : model_(model),
       desktop_(desktop),
       close_(std::move(close)),

@@ -10,9 +10,9 @@
 
 #include "game/MainWindowModel.h"
 #include "ui/common/WindowRefresh.h"
-#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/TextGrid.h"
 #include "ui/win32/Win32Controls.h"
+#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {

@@ -14,8 +14,8 @@ constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 
 }  // namespace
 
-NameDialog::NameDialog(NameDialogModel& model, Win32ProgramWindows& desktop, const WindowFonts& fonts,
-                       HWND owner)
+NameDialog::NameDialog(NameDialogModel& model, Win32ProgramWindows& desktop,
+                       const WindowFonts& fonts, HWND owner)
     : model_(model),
       desktop_(desktop),
       window_(CreateDialogWindow(kWindowStyle, 0, owner, NameDialogTable().clientWidth,

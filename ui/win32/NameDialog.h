@@ -4,9 +4,9 @@
 // name dialog's table.
 
 #include "game/NameDialogModel.h"
-#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/ModalDialog.h"
 #include "ui/win32/Win32Controls.h"
+#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {

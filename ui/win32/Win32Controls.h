@@ -15,8 +15,8 @@
 #include "ui/common/ControlTable.h"
 #include "ui/common/ControlView.h"
 #include "ui/win32/Cp932Edit.h"
-#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/TextGrid.h"
+#include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {
@@ -28,8 +28,8 @@ public:
 
     // Gives `window` the table's font, fixed caption and default button, and
     // makes its controls.
-    Win32Controls(HWND window, const WindowSpec& spec, const WindowFonts& fonts, Win32ProgramWindows& desktop,
-                  const MakeGrid& makeGrid);
+    Win32Controls(HWND window, const WindowSpec& spec, const WindowFonts& fonts,
+                  Win32ProgramWindows& desktop, const MakeGrid& makeGrid);
 
     HWND Handle(ControlId id) const { return GetDlgItem(window_, id); }
     // The control a WM_COMMAND comes from: Esc's IDCANCEL is the cancel

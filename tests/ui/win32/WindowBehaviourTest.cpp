@@ -172,7 +172,8 @@ private:
             PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
             return;
         }
-        for (const HWND dialog : {test_.shell->SettingsWindow().Handle(), test_.shell->NameWindow().Handle()}) {
+        for (const HWND dialog :
+             {test_.shell->SettingsWindow().Handle(), test_.shell->NameWindow().Handle()}) {
             if (IsWindowVisible(dialog)) PostMessageW(dialog, WM_CLOSE, 0, 0);
         }
     }
