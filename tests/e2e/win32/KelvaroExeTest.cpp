@@ -186,12 +186,9 @@ TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
     ASSERT_FALSE(expected.empty());
     EXPECT_TRUE(WaitUntil([&] { return ReadBytes(gameFile) == expected; }));
 
-    Search search{program.dwProcessId, Wide("Kelvaro　ver1.0")};
-    ASSERT_TRUE(WaitUntil([&] {
-        EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    }));
-    const HWND grid = GetDlgItem(search.found, kelvaro::ui::kMainGrid);
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    const HWND grid = GetDlgItem(main, kelvaro::ui::kMainGrid);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(GridCell(program.hProcess, grid, 1, 0), Wide("タイプ 1"));
     EXPECT_EQ(GridCell(program.hProcess, grid, 2, 1), L"");
