@@ -82,8 +82,9 @@ private:
     TextTable& grid_ = record_.assignments;
     bool holdsGame_ = false;
     PlayerTypeList playerTypes_ = {};
-    std::string selectLabel_ = "SelectLabel";
-    std::string commentLabel_ = "CommentLabel";
+    // Empty until a game is shown: a label never shows a placeholder.
+    std::string selectLabel_;
+    std::string commentLabel_;
     uint64_t labelsRevision_ = 0;
 };
 

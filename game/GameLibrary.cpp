@@ -91,7 +91,8 @@ void GameLibrary::OnEditGameClicked(bool addGame) {
 
 void GameLibrary::RenameGame(bool addGame, const std::string& previousName) {
     const std::string title = record_.name;
-    if (IsValidGameName(title) && platform_.CopyFile(currentGameFile_, GameFileName(title))) {
+    const bool validName = IsValidGameName(title);
+    if (validName && platform_.CopyFile(currentGameFile_, GameFileName(title))) {
         if (addGame) grid_.ClearAssignments();
         const std::string oldName = currentGameName_;
         const bool deleted = platform_.DeleteFile(currentGameFile_);
@@ -99,10 +100,16 @@ void GameLibrary::RenameGame(bool addGame, const std::string& previousName) {
         LoadGameList(title);
         // The old name stays in the list: say why. A new game's temporary
         // file has no name to show, and the next new game writes over it.
-        if (!deleted && !addGame) ShowFileError(oldName, kTextDeleteFailed());
+        if (!deleted && !addGame) {
+            ShowFileError(oldName, kTextDeleteFailed(), GameFileName(oldName));
+        }
         return;
     }
-    windows_.ShowMessage(WindowId::Main, kTextRenameFailed(), kTextError(), MessageButtons::Ok);
+    if (validName) {
+        ShowFileError({}, kTextRenameFailed(), GameFileName(title));
+    } else {
+        windows_.ShowMessage(WindowId::Main, kTextRenameFailed(), kTextError(), MessageButtons::Ok);
+    }
     if (addGame) {
         // Nothing of the unnamed game is left behind: back to the game before it.
         platform_.DeleteFile(currentGameFile_);
@@ -126,7 +133,7 @@ void GameLibrary::OnCopyGameClicked() {
     // A copy onto its own file would change nothing, and a backend could
     // empty the file it copies from.
     if (target != currentGameFile_ && !platform_.CopyFile(currentGameFile_, target))
-        ShowFileError(name, kTextCopyFailed());
+        ShowFileError(name, kTextCopyFailed(), target);
     LoadGameList(name);
 }
 
@@ -137,7 +144,7 @@ void GameLibrary::OnDeleteGameClicked() {
         return;
     if (IsValidGameName(currentGameName_) && !platform_.DeleteFile(currentGameFile_)) {
         // Still there, and still the game shown.
-        ShowFileError(currentGameName_, kTextDeleteFailed());
+        ShowFileError(currentGameName_, kTextDeleteFailed(), currentGameFile_);
         return;
     }
     LoadGameList({});
@@ -146,7 +153,7 @@ void GameLibrary::OnDeleteGameClicked() {
 void GameLibrary::SaveOnClose() {
     SaveGame(currentGameName_);
     if (!WriteLastGameName(platform_, SelectedGameName()))
-        ShowFileError(SelectedGameName(), kTextLastGameNotWritten());
+        ShowFileError(SelectedGameName(), kTextLastGameNotWritten(), kLastGameFileName);
 }
 
 bool GameLibrary::SaveOnLostDisplay(bool saveGame) {
@@ -183,7 +190,8 @@ bool GameLibrary::WriteGameFile(std::string_view name) {
 void GameLibrary::SaveGame(std::string_view name) {
     // The empty name is a new game's temporary file: the box names the game.
     if (!WriteGameFile(name))
-        ShowFileError(name.empty() ? record_.name : std::string(name), kTextSaveFailed());
+        ShowFileError(name.empty() ? record_.name : std::string(name), kTextSaveFailed(),
+                      GameFileName(name));
 }
 
 void GameLibrary::LoadGame(std::string_view name) {
@@ -195,7 +203,8 @@ void GameLibrary::LoadGame(std::string_view name) {
     if (!read || bytes.size() > kMaxGameFileBytes) {
         // The game loaded before stays, so its content is never saved under
         // this game's name.
-        ShowFileError(name, read ? kTextGameFileTooLarge() : kTextGameUnreadable());
+        ShowFileError(name, read ? kTextGameFileTooLarge() : kTextGameUnreadable(),
+                      GameFileName(name), !read);
         if (grid_.HoldsGame()) SelectListEntry(currentGameName_);
         return;
     }
@@ -211,9 +220,18 @@ void GameLibrary::LoadGame(std::string_view name) {
     fileImageName_ = currentGameName_;
 }
 
-void GameLibrary::ShowFileError(std::string_view name, const std::string& what) {
+void GameLibrary::ShowFileError(std::string_view name, const std::string& what,
+                                std::string_view file, bool systemSaidWhy) {
     std::string text(name);
     text += what;
+    // The file, and why the system would not, where it said.
+    text += '\n';
+    text += file;
+    const std::string reason = systemSaidWhy ? platform_.FileFailureReason() : std::string();
+    if (!reason.empty()) {
+        text += ": ";
+        text += reason;
+    }
     windows_.ShowMessage(WindowId::Main, text, kTextError(), MessageButtons::Ok);
 }
 

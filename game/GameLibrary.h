@@ -77,8 +77,10 @@ private:
     void SelectListEntry(std::string_view name);
     // The record's game file; false when it could not be written.
     bool WriteGameFile(std::string_view name);
-    // A box naming the game: the name followed by `what`.
-    void ShowFileError(std::string_view name, const std::string& what);
+    // A box naming the game (the name followed by `what`), then the file and,
+    // when the failure was the system's, the reason it gave.
+    void ShowFileError(std::string_view name, const std::string& what, std::string_view file,
+                       bool systemSaidWhy = true);
     void CreateDefaultGame();
     // After the settings dialog's OK with a new name: moves the game's file
     // to it, or reports the failure and keeps the game as it was.

@@ -86,6 +86,10 @@ public:
     virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
     virtual bool DeleteFile(const std::string& name) = 0;
     virtual bool FileExists(const std::string& name) = 0;
+    // Why the last ReadFile, WriteFile, CopyFile or DeleteFile that failed
+    // failed, in the system's own words ("Permission denied"); empty when the
+    // system gave no reason (a name no file can have, say).
+    virtual std::string FileFailureReason() = 0;
 };
 
 }  // namespace kelvaro

@@ -1,6 +1,10 @@
 #include "platform/linux/LinuxPlatform.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/linux/ScanCodes.h"
+#include "text/Cp932.h"
 
 namespace kelvaro {
 
@@ -35,18 +39,38 @@ std::vector<std::string> LinuxPlatform::ListFiles(std::string_view extension) {
 }
 
 bool LinuxPlatform::ReadFile(const std::string& name, size_t maxBytes, std::string& contents) {
-    return files_.ReadFile(name, maxBytes, contents);
+    errno = 0;
+    return NoteFailure(files_.ReadFile(name, maxBytes, contents));
 }
 
 bool LinuxPlatform::WriteFile(const std::string& name, const std::string& contents) {
-    return files_.WriteFile(name, contents);
+    errno = 0;
+    return NoteFailure(files_.WriteFile(name, contents));
 }
 
 bool LinuxPlatform::CopyFile(const std::string& from, const std::string& to) {
-    return files_.CopyFile(from, to);
+    errno = 0;
+    return NoteFailure(files_.CopyFile(from, to));
 }
 
-bool LinuxPlatform::DeleteFile(const std::string& name) { return files_.DeleteFile(name); }
+bool LinuxPlatform::DeleteFile(const std::string& name) {
+    errno = 0;
+    return NoteFailure(files_.DeleteFile(name));
+}
+
+bool LinuxPlatform::NoteFailure(bool done) {
+    if (!done) fileError_ = errno;
+    return done;
+}
+
+std::string LinuxPlatform::FileFailureReason() {
+    if (fileError_ == 0) return {};
+    // strerror speaks the user's language, in the locale's encoding (UTF-8).
+    std::string reason;
+    if (!Utf8ToCp932(std::strerror(fileError_), reason))
+        reason = "errno " + std::to_string(fileError_);
+    return reason;
+}
 
 bool LinuxPlatform::FileExists(const std::string& name) { return files_.FileExists(name); }
 

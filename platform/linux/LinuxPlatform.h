@@ -43,14 +43,19 @@ public:
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool DeleteFile(const std::string& name) override;
     bool FileExists(const std::string& name) override;
+    std::string FileFailureReason() override;
 
 private:
+    // Keeps the error of a file call that failed, for FileFailureReason.
+    bool NoteFailure(bool done);
+
     linux_backend::X11Display display_;
     linux_backend::X11Keys keys_;
     linux_backend::X11Windows windows_;
     linux_backend::SdlPads pads_;
     linux_backend::LinuxWakeUps wakeUps_;
     linux_backend::PosixFiles files_;
+    int fileError_ = 0;
 };
 
 }  // namespace kelvaro

@@ -33,12 +33,17 @@ public:
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool DeleteFile(const std::string& name) override;
     bool FileExists(const std::string& name) override;
+    std::string FileFailureReason() override;
 
 private:
+    // Keeps the error of a file call that failed, for FileFailureReason.
+    bool NoteFailure(bool done);
+
     win32_backend::WinMmPads pads_;
     win32_backend::ForegroundTitle title_;
     win32_backend::Win32Files files_;
     win32_backend::Win32WakeUps wakeUps_;
+    unsigned long fileError_ = 0;
 };
 
 }  // namespace kelvaro

@@ -41,6 +41,8 @@ public:
     bool failWrites = false;           // WriteFile and CopyFile fail
     bool failDeletes = false;          // DeleteFile fails
     std::set<std::string> unreadable;  // ReadFile and CopyFile fail for these names
+    // What FileFailureReason says after any of the failures above.
+    std::string failureReason = "Permission denied";
 
     // --- Record ---
     std::vector<std::vector<KeyEvent>> batches;  // one entry per SendKeyEvents call
@@ -62,6 +64,7 @@ public:
     bool WriteFile(const std::string& name, const std::string& contents) override;
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool DeleteFile(const std::string& name) override;
+    std::string FileFailureReason() override { return failureReason; }
     bool FileExists(const std::string& name) override;
 
     // A made-up but fixed scan code, so tests can tell keys apart by it.

@@ -107,7 +107,8 @@ TEST_F(CommandsTest, SelectingAGameThatCannotBeReadKeepsTheGameBefore) {
     windows.messages.clear();
     library.OnGameChosen(1);
     ASSERT_EQ(windows.messages.size(), 1u);
-    EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" のゲームファイルを読み込めませんでした"));
+    EXPECT_EQ(windows.messages[0].text, "beta" + Cp932(" のゲームファイルを読み込めませんでした") +
+                                            "\nbeta.gmp: Permission denied");
     EXPECT_EQ(library.List().Selected, 0);
     EXPECT_EQ(library.CurrentGameName(), "alpha");
     model.OnClose();
@@ -147,9 +148,12 @@ TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
     }
     // The copy saves first; after the failed copy the list is read again and
     // the game with it, as it is on disk, so the close has nothing to save.
-    EXPECT_EQ(shown, (Items{"alpha" + Cp932(" を保存できませんでした"),
-                            "copy" + Cp932(" に複製できませんでした"),
-                            "alpha" + Cp932(" を config.dat に書き込めませんでした")}));
+    // Each names the file and the system's reason.
+    EXPECT_EQ(shown,
+              (Items{"alpha" + Cp932(" を保存できませんでした") + "\nalpha.gmp: Permission denied",
+                     "copy" + Cp932(" に複製できませんでした") + "\ncopy.gmp: Permission denied",
+                     "alpha" + Cp932(" を config.dat に書き込めませんでした") +
+                         "\nconfig.dat: Permission denied"}));
 }
 
 TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
@@ -203,9 +207,11 @@ TEST_F(CommandsTest, AnAddWhoseNamingFailsLeavesNothingBehind) {
 
     // The new game's save is told, then the naming.
     ASSERT_EQ(windows.messages.size(), 2u);
-    EXPECT_EQ(windows.messages[0].text, "new" + Cp932(" を保存できませんでした"));
+    EXPECT_EQ(windows.messages[0].text,
+              "new" + Cp932(" を保存できませんでした") + "\n.gmp: Permission denied");
     EXPECT_EQ(windows.messages[1].owner, WindowId::Main);
-    EXPECT_EQ(windows.messages[1].text, Cp932("ファイル名の変更に失敗しました"));
+    EXPECT_EQ(windows.messages[1].text,
+              Cp932("ファイル名の変更に失敗しました") + "\nnew.gmp: Permission denied");
     EXPECT_EQ(windows.messages[1].caption, Cp932("エラー"));
     EXPECT_FALSE(Exists(".gmp"));
     EXPECT_FALSE(Exists("new.gmp"));
@@ -242,7 +248,8 @@ TEST_F(CommandsTest, ARenamedGameWhoseOldFileCannotBeDeletedSaysSo) {
     library.OnEditGameClicked(false);
 
     ASSERT_EQ(windows.messages.size(), 1u);
-    EXPECT_EQ(windows.messages[0].text, "alpha" + Cp932(" を削除できませんでした"));
+    EXPECT_EQ(windows.messages[0].text,
+              "alpha" + Cp932(" を削除できませんでした") + "\nalpha.gmp: Permission denied");
     EXPECT_TRUE(Exists("omega.gmp"));
     EXPECT_EQ(library.CurrentGameName(), "omega");
     EXPECT_EQ(library.List().Items, (Items{"alpha", "omega"}));
@@ -304,7 +311,8 @@ TEST_F(CommandsTest, ADeleteThatFailsIsToldAndKeepsTheGame) {
     windows.messageAnswers = {MessageAnswer::Ok};
     library.OnDeleteGameClicked();
     ASSERT_EQ(windows.messages.size(), 2u);
-    EXPECT_EQ(windows.messages[1].text, "beta" + Cp932(" を削除できませんでした"));
+    EXPECT_EQ(windows.messages[1].text,
+              "beta" + Cp932(" を削除できませんでした") + "\nbeta.gmp: Permission denied");
     EXPECT_EQ(windows.messages[1].caption, Cp932("エラー"));
     EXPECT_TRUE(Exists("beta.gmp"));
     EXPECT_EQ(library.CurrentGameName(), "beta");

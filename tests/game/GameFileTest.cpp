@@ -418,15 +418,18 @@ TEST_F(GameFile, AGameThatCannotBeReadIsToldAndNeverSavedOver) {
         std::function<void()> makeFile;  // of the game "bad"
         std::string message;
     } cases[] = {
-        {"missing", [] {}, "bad" + Cp932(" のゲームファイルを読み込めませんでした")},
+        {"missing", [] {},
+         "bad" + Cp932(" のゲームファイルを読み込めませんでした") + "\nbad.gmp: Permission denied"},
         {"unreadable",
          [this] {
              WriteWholeFile("bad.gmp", "bad");
              platform.unreadable.insert("bad.gmp");
          },
-         "bad" + Cp932(" のゲームファイルを読み込めませんでした")},
+         "bad" + Cp932(" のゲームファイルを読み込めませんでした") + "\nbad.gmp: Permission denied"},
         {"longer than the reader takes", [&] { WriteWholeFile("bad.gmp", tooLarge); },
-         "bad" + Cp932(" のゲームファイルは大きすぎるため読み込めませんでした（16 MiB まで）")},
+         // Too large is Kelvaro's reason, not the system's.
+         "bad" + Cp932(" のゲームファイルは大きすぎるため読み込めませんでした（16 MiB まで）") +
+             "\nbad.gmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -459,7 +462,8 @@ TEST_F(GameFile, AFailedSaveIsToldNamingTheGame) {
     platform.failWrites = true;
     main.Library().SaveGame("g");
     ASSERT_EQ(program.windows.messages.size(), 1u);
-    EXPECT_EQ(program.windows.messages[0].text, "g" + Cp932(" を保存できませんでした"));
+    EXPECT_EQ(program.windows.messages[0].text,
+              "g" + Cp932(" を保存できませんでした") + "\ng.gmp: Permission denied");
     EXPECT_EQ(program.windows.messages[0].caption, Cp932("エラー"));
 }
 

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fakes/FakePlatform.h"
 #include "platform/Unprivileged.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/PosixFiles.h"
 #include "text/Cp932.h"
 
@@ -258,6 +261,21 @@ TEST_F(PosixFilesTest, StartUpRemovesOnlyTheProgramsOwnTemporaryFiles) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(DiskNames(), expected);
     EXPECT_EQ(ReadWholeFile("target"), "kept");
+}
+
+// A box that says a file could not be read or written also says why, in
+// the system's words; what failed last is what is told.
+TEST(LinuxPlatformFiles, AFailedFileCallKeepsTheSystemsReason) {
+    TempDir dir;
+    LinuxPlatform platform;
+    std::string contents;
+    EXPECT_FALSE(platform.ReadFile("missing.gmp", 100, contents));
+    EXPECT_EQ(platform.FileFailureReason(), std::strerror(ENOENT));
+    EXPECT_TRUE(platform.WriteFile("written.gmp", "x"));
+    EXPECT_EQ(platform.FileFailureReason(), std::strerror(ENOENT));
+    ASSERT_EQ(mkdir("folder.gmp", 0755), 0);
+    EXPECT_FALSE(platform.DeleteFile("folder.gmp"));
+    EXPECT_EQ(platform.FileFailureReason(), std::strerror(EISDIR));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32Platform.h"
 #include "platform/win32/WinApi.h"
 #include "text/Cp932.h"
 
@@ -236,6 +237,22 @@ TEST_F(Win32FilesTest, CopyOverwritesAtomically) {
     EXPECT_FALSE(files.CopyFile("missing.gmp", "b.gmp"));
     EXPECT_EQ(ReadWide(L"b.gmp"), big);
     EXPECT_EQ(DiskNames(), (std::vector<std::wstring>{L"a.gmp", L"b.gmp", L"big.gmp"}));
+}
+
+// A box that says a file could not be read or written also says why, in
+// the system's words, on one line.
+TEST_F(Win32FilesTest, AFailedFileCallKeepsTheSystemsReason) {
+    Win32Platform platform;
+    std::string contents;
+    EXPECT_EQ(platform.FileFailureReason(), "");
+    EXPECT_FALSE(platform.ReadFile("missing.gmp", 100, contents));
+    const std::string missing = platform.FileFailureReason();
+    EXPECT_FALSE(missing.empty());
+    EXPECT_EQ(missing.find_first_of("\r\n"), std::string::npos) << missing;
+    ASSERT_TRUE(CreateDirectoryW(L"folder.gmp", nullptr));
+    EXPECT_FALSE(platform.DeleteFile("folder.gmp"));
+    EXPECT_FALSE(platform.FileFailureReason().empty());
+    EXPECT_NE(platform.FileFailureReason(), missing);
 }
 
 }  // namespace

@@ -40,6 +40,34 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderCreatesAndSelectsTheDefaultGame
     SavePicture(form, "main-window");
 }
 
+// No control ever shows a placeholder: before the first turn (a box may
+// show over the window then), after it, and when the game could not be saved.
+TEST_F(MainWindowViewTest, NoLabelShowsItsOwnNameBeforeOrAfterTheFirstTurn) {
+    auto placeholders = [&] {
+        QStringList shown;
+        for (QWidget* window :
+             {static_cast<QWidget*>(&shell.Main()), static_cast<QWidget*>(&shell.SettingsWindow()),
+              static_cast<QWidget*>(&shell.NameWindow())}) {
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (!label->objectName().isEmpty() && label->text() == label->objectName())
+                    shown << label->objectName();
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(placeholders(), QStringList());
+    platform.failWrites = true;  // the default game cannot be saved: a box at start
+    QStringList behindTheBox = {"no box came"};
+    WhenModal([&](QWidget& box) {
+        behindTheBox = placeholders();
+        box.close();
+    });
+    Start();
+    EXPECT_EQ(behindTheBox, QStringList());
+    EXPECT_EQ(placeholders(), QStringList());
+    EXPECT_FALSE(Control<QLabel>(shell.Main(), "SelectLabel").text().isEmpty());
+}
+
 TEST_F(MainWindowViewTest, FileListRowsAreTallEnoughForTheirText) {
     Start();
     auto& list = Control<QListWidget>(shell.Main(), "FileList");
