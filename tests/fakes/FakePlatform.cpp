@@ -64,6 +64,7 @@ void FakePlatform::SendKeyEvents(const KeyEvent* events, int count) {
 }
 
 bool FakePlatform::KeyDown(int virtualKey) {
+    ++keyQueries;
     return virtualKey >= 0 && virtualKey < kVirtualKeyCount && keysDown[virtualKey];
 }
 

@@ -48,6 +48,7 @@ public:
     std::vector<std::vector<KeyEvent>> batches;  // one entry per SendKeyEvents call
     int padReads = 0;
     int pollsBegun = 0;
+    int keyQueries = 0;  // KeyDown calls: every idle turn checks the switch keys
     std::vector<KeyEvent> AllEvents() const;
 
     // --- Platform ---

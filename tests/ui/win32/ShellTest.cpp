@@ -17,8 +17,9 @@ protected:
 };
 
 TEST_F(ShellTest, IdleTurnsGoOnInsideADialogAndStopWhileABoxIsOpen) {
-    // Every turn polls the pads while the dialog, not the main window, is active.
-    Probe polls([&] { return static_cast<LRESULT>(platform.pollsBegun); });
+    // Every turn checks the switch keys, in the dialog as anywhere (the pads
+    // are not read there: the dialog is no game).
+    Probe polls([&] { return static_cast<LRESULT>(platform.keyQueries); });
     // True when the count grows by `turns` within a bounded wait.
     auto grows = [&polls](LRESULT turns) {
         const LRESULT start = polls.Read();
