@@ -24,12 +24,25 @@ start_wine() {
   export WINEPREFIX=$KELVARO_WINEPREFIX
   # A server started here, kept until stop_wine, with no pipe of the caller
   # open: one started by a test would hold ctest's output open and hang it.
-  wineserver -p </dev/null >/dev/null 2>&1
-  wine wineboot -i </dev/null >/dev/null 2>&1
+  wine_step wineserver -p
+  wine_step wine wineboot -i
   # Without a window manager every window waits for one; Wine's own desktop
   # window stands in for it.
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1
+  wine_step wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+  wine_step wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
+}
+
+# One set-up step, tried a second time when it fails (a fresh prefix's first
+# boot has failed now and then on a loaded machine); what it said is shown
+# when the second try fails too.
+wine_step() {
+  local log="$KELVARO_WINEPREFIX.log"
+  "$@" </dev/null >"$log" 2>&1 && { rm -f "$log"; return 0; }
+  echo "kelvaro: '$*' failed under Wine; trying once more" >&2
+  "$@" </dev/null >"$log" 2>&1 && { rm -f "$log"; return 0; }
+  tail -20 "$log" >&2
+  rm -f "$log"
+  return 1
 }
 
 stop_wine() {
