@@ -100,11 +100,15 @@ TEST_F(PadToKeyTest, ResetKeyEndsEveryMapping) {
     ASSERT_TRUE(Received(kPress, XK_z));
 
     PressKey(XK_F10, true);
-    // The key held in the game is let go with the mapping.
+    // The key held in the game is let go with the mapping; held until a turn
+    // has seen it take every type away.
     EXPECT_TRUE(Received(kRelease, XK_z));
+    EXPECT_TRUE(SpinUntil([&] {
+        for (int type = 1; type <= 9; ++type)
+            if (!Model().Grid().Table().Cell(type, 1).empty()) return false;
+        return true;
+    }));
     PressKey(XK_F10, false);
-    for (int type = 1; type <= 9; ++type)
-        EXPECT_EQ(Model().Grid().Table().Cell(type, 1), "") << type;
 
     Pad(0).SetButton(0, false);
     Pad(0).SetButton(0, true);
