@@ -1,5 +1,6 @@
 #include "game/GameLibrary.h"
 
+#include "game/FrontGamesFile.h"
 #include "game/GameFileFormat.h"
 #include "game/GameNames.h"
 #include "game/LastGameFile.h"
@@ -27,6 +28,7 @@ bool GameLibrary::FillGameList(std::string_view name) {
         list_.Items.emplace_back(display);
     }
     ++list_.Revision;
+    front_.Fill(platform_, list_.Items);
     if (list_.Items.empty()) return false;
     list_.Selected = match;
     return true;
@@ -40,7 +42,10 @@ void GameLibrary::CreateDefaultGame() {
     SaveGame(kTextDefaultGameName());
 }
 
-void GameLibrary::LoadLastGame() { LoadGameList(ReadLastGameName(platform_)); }
+void GameLibrary::LoadLastGame() {
+    front_.Load(platform_);
+    LoadGameList(ReadLastGameName(platform_));
+}
 
 void GameLibrary::LoadGameList(std::string_view name) {
     if (!FillGameList(name)) {
@@ -154,11 +159,14 @@ void GameLibrary::SaveOnClose() {
     SaveGame(currentGameName_);
     if (!WriteLastGameName(platform_, SelectedGameName()))
         ShowFileError(SelectedGameName(), kTextLastGameNotWritten(), kLastGameFileName);
+    if (!front_.Save(platform_))
+        ShowFileError({}, kTextFrontGamesNotWritten(), kFrontGamesFileName);
 }
 
 bool GameLibrary::SaveOnLostDisplay(bool saveGame) {
     const bool saved = !saveGame || WriteGameFile(currentGameName_);
-    return WriteLastGameName(platform_, SelectedGameName()) && saved;
+    const bool lastGameWritten = WriteLastGameName(platform_, SelectedGameName());
+    return front_.Save(platform_) && lastGameWritten && saved;
 }
 
 void GameLibrary::SelectListEntry(std::string_view name) {
@@ -184,6 +192,7 @@ bool GameLibrary::WriteGameFile(std::string_view name) {
     if (!platform_.WriteFile(GameFileName(name), bytes)) return false;
     fileImage_ = std::move(bytes);
     fileImageName_ = name;
+    front_.TitleSaved(name, record_.windowTitle);
     return true;
 }
 
@@ -218,6 +227,7 @@ void GameLibrary::LoadGame(std::string_view name) {
     grid_.ApplyGameSettings();
     fileImage_ = SerializeGameFile(record_);
     fileImageName_ = currentGameName_;
+    front_.Used(currentGameName_);
 }
 
 void GameLibrary::ShowFileError(std::string_view name, const std::string& what,

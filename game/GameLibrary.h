@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/AssignmentGrid.h"
+#include "game/FrontGames.h"
 #include "game/GameRecord.h"
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
@@ -37,11 +38,16 @@ public:
           grid_(grid) {}
 
     const GameList& List() const { return list_; }
+    // Each listed game's window title, the order of use and the switch that
+    // follows the game in front; kept in step with the list and the files.
+    FrontGames& Front() { return front_; }
+    const FrontGames& Front() const { return front_; }
     const std::string& CurrentGameName() const { return currentGameName_; }
     // The current game's file; ".gmp" while a new game has no name yet.
     const std::string& CurrentGameFile() const { return currentGameFile_; }
 
-    // Loads the game named in "config.dat", as the first idle turn does.
+    // Loads the game named in "config.dat", as the first idle turn does,
+    // after Kelvaro's own file.
     void LoadLastGame();
     // Refills the list and loads `name`, or the first game; makes the
     // default game when the folder holds none.
@@ -58,7 +64,8 @@ public:
     // is told in a box and not loaded: the game loaded before stays, under
     // its own name, so no file is ever saved over with another game's content.
     void LoadGame(std::string_view name);
-    // Saves the game and writes the last-game file; failures are told in boxes.
+    // Saves the game, writes the last-game file and Kelvaro's own file;
+    // failures are told in boxes.
     void SaveOnClose();
     // The close when the display is gone: the files are written and no box
     // can show. saveGame false leaves the game file as last saved (a dialog
@@ -101,6 +108,7 @@ private:
     // one, is never rewritten by being looked at.
     std::string fileImage_;
     std::string fileImageName_;
+    FrontGames front_;
 };
 
 }  // namespace kelvaro

@@ -4,7 +4,7 @@
 
 namespace kelvaro {
 
-MainWindowModel::MainWindowModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames,
+MainWindowModel::MainWindowModel(Platform& platform, WatchedWindows& windows, KeyNames& keyNames,
                                  PadEngine& pads, GameRecord& record, SettingsDialogModel& settings,
                                  NameDialogModel& nameDialog)
     : platform_(platform),
@@ -42,10 +42,16 @@ void MainWindowModel::PollIdle(bool& done) {
     if (active != WindowId::Main) {
         // Read live: the settings dialog may be editing it.
         const std::string& filter = record_.windowTitle;
-        if (!filter.empty()) {
-            size_t length = platform_.ForegroundWindowTitle(titleBuffer_, sizeof titleBuffer_);
-            if (length >= sizeof titleBuffer_) length = sizeof titleBuffer_ - 1;
-            if (std::string_view(titleBuffer_, length) != filter) {
+        // Only while the user is in another program with none of Kelvaro's
+        // dialogs or boxes open: a game being edited never changes under it.
+        const bool follow = active == WindowId::None && !windows_.ModalOpen() &&
+                            library_.Front().Following() && library_.Front().AnyTitle();
+        if (!follow) followedRow_ = -1;
+        if (!filter.empty() || follow) {
+            const std::string_view title = ReadForegroundTitle();
+            if (follow) FollowFront(title);
+            // The filter is the record's: a switch has just changed it.
+            if (!filter.empty() && title != filter) {
                 LetGoOfGame();
                 return;
             }
@@ -61,6 +67,25 @@ void MainWindowModel::PollIdle(bool& done) {
         if (grid_.Table().CurrentRow() >= kFirstButtonRow) grid_.CaptureStep();
     }
     switches_.Check(false);
+}
+
+std::string_view MainWindowModel::ReadForegroundTitle() {
+    size_t length = platform_.ForegroundWindowTitle(titleBuffer_, sizeof titleBuffer_);
+    if (length >= sizeof titleBuffer_) length = sizeof titleBuffer_ - 1;
+    return {titleBuffer_, length};
+}
+
+void MainWindowModel::FollowFront(std::string_view title) {
+    const int row = title == record_.windowTitle ? -1 : library_.Front().RowFor(title);
+    if (row < 0 || row == library_.List().Selected) {
+        followedRow_ = -1;
+        return;
+    }
+    if (row == followedRow_) return;
+    followedRow_ = row;
+    // The game being left lets go of its keys before its mapping is gone.
+    LetGoOfGame();
+    library_.OnGameChosen(row);
 }
 
 void MainWindowModel::SendToGame() {

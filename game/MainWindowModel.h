@@ -6,6 +6,7 @@
 // views reach each part through it. No widgets.
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/PadEngine.h"
 #include "game/AssignmentGrid.h"
@@ -16,13 +17,14 @@
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
 #include "game/SwitchKeys.h"
+#include "game/WatchedWindows.h"
 #include "platform/Platform.h"
 
 namespace kelvaro {
 
 class MainWindowModel {
 public:
-    MainWindowModel(Platform& platform, ProgramWindows& windows, KeyNames& keyNames,
+    MainWindowModel(Platform& platform, WatchedWindows& windows, KeyNames& keyNames,
                     PadEngine& pads, GameRecord& record, SettingsDialogModel& settings,
                     NameDialogModel& nameDialog);
 
@@ -31,6 +33,11 @@ public:
     AssignmentGrid& Grid() { return grid_; }
     const AssignmentGrid& Grid() const { return grid_; }
     SwitchKeys& Switches() { return switches_; }
+
+    // Whether the game whose window comes to the front becomes the current
+    // game; remembered across runs.
+    bool FollowsFront() const { return library_.Front().Following(); }
+    void OnFollowFrontClicked(bool checked) { library_.Front().SetFollowing(checked); }
 
     void OnCreate() { grid_.OnCreate(); }
     // One idle turn: the first runs StartupIdle, every later one PollIdle.
@@ -57,14 +64,23 @@ private:
     void SendToGame();
     // The game is no longer in front: every key it holds is let go at once.
     void LetGoOfGame();
+    // The foreground window's title, read into the title buffer.
+    std::string_view ReadForegroundTitle();
+    // The window in front, whose title the current game does not name, is
+    // another game's: that game becomes the current one, as a click in the
+    // list makes it. A game tried once is not tried again until something
+    // else was in front, so a file that cannot be read shows one box.
+    void FollowFront(std::string_view title);
     Platform& platform_;
-    ProgramWindows& windows_;
+    WatchedWindows& windows_;
     PadEngine& pads_;
     const GameRecord& record_;
     AssignmentGrid grid_;
     SwitchKeys switches_;
     GameLibrary library_;
     char titleBuffer_[1024] = {};
+    // The list row that following last switched to, or tried; -1 for none.
+    int followedRow_ = -1;
     bool startupDone_ = false;
     uint32_t padConnectionsMapped_ = 0;
     // True while output turns run: the game is in front and keys go to it.

@@ -3,11 +3,12 @@
 namespace kelvaro {
 
 Program::Program(Platform& platform, ProgramWindows& windows)
-    : keyNames_(platform),
+    : windows_(windows),
+      keyNames_(platform),
       pads_(platform),
-      settings_(platform, windows, keyNames_, record_),
-      name_(platform, windows),
-      main_(platform, windows, keyNames_, pads_, record_, settings_, name_) {
+      settings_(platform, windows_, keyNames_, record_),
+      name_(platform, windows_),
+      main_(platform, windows_, keyNames_, pads_, record_, settings_, name_) {
     // In the order the windows open: the main window, then the settings dialog.
     main_.OnCreate();
     settings_.OnCreate();

@@ -14,6 +14,7 @@
 #include "game/NameDialogModel.h"
 #include "game/ProgramWindows.h"
 #include "game/SettingsDialogModel.h"
+#include "game/WatchedWindows.h"
 #include "platform/Platform.h"
 
 namespace kelvaro {
@@ -48,6 +49,7 @@ public:
     bool Closed() const { return closed_; }
 
 private:
+    WatchedWindows windows_;
     KeyNames keyNames_;
     PadEngine pads_;
     GameRecord record_;

@@ -145,4 +145,10 @@ const std::string& kTextLastGameNotWritten() {
     return text;
 }
 
+const std::string& kTextFrontGamesNotWritten() {
+    static const std::string text =
+        Cp932("前面のゲームに合わせる設定と使った順を書き込めませんでした");
+    return text;
+}
+
 }  // namespace kelvaro

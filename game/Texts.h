@@ -40,5 +40,7 @@ const std::string& kTextSaveFailed();
 const std::string& kTextCopyFailed();
 const std::string& kTextDeleteFailed();
 const std::string& kTextLastGameNotWritten();
+// Kelvaro's own file could not be written; no game's name comes first.
+const std::string& kTextFrontGamesNotWritten();
 
 }  // namespace kelvaro

@@ -153,7 +153,9 @@ TEST_F(CommandsTest, FailedCopiesSavesAndLastGameWritesAreTold) {
               (Items{"alpha" + Cp932(" を保存できませんでした") + "\nalpha.gmp: Permission denied",
                      "copy" + Cp932(" に複製できませんでした") + "\ncopy.gmp: Permission denied",
                      "alpha" + Cp932(" を config.dat に書き込めませんでした") +
-                         "\nconfig.dat: Permission denied"}));
+                         "\nconfig.dat: Permission denied",
+                     Cp932("前面のゲームに合わせる設定と使った順を書き込めませんでした") +
+                         "\nkelvaro.dat: Permission denied"}));
 }
 
 TEST_F(CommandsTest, AddingThenCancellingLeavesNoTemporaryFile) {
