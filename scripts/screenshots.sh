@@ -2,7 +2,8 @@
 # Makes the user's guide's pictures from the real program: a games folder
 # with two games set up for two players, Kelvaro started on it on a private
 # X server, and its three windows saved into docs/ (main-window.png,
-# settings-dialog.png, name-dialog.png). Installs what is missing and builds
+# settings-dialog.png, name-dialog.png, and follow-front.png, the top of the
+# main window with its two options). Installs what is missing and builds
 # first. screenshots.sh [OUTPUT_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -14,9 +15,15 @@ namespace {
 // Long enough for a dialog to be shown and laid out on a busy machine.
 constexpr int kDialogSettleMs = 700;
 
-bool Save(QWidget& window, const QString& path, const char* what) {
+// The top of the main window: the commands, both options and the first games
+// of the list.
+constexpr QRect kFollowFrontPart(0, 0, 873, 110);
+
+// `part` of the window; by default the whole of it.
+bool Save(QWidget& window, const QString& path, const char* what,
+          QRect part = QRect(QPoint(0, 0), QSize(-1, -1))) {
     const QByteArray shownPath = path.toLocal8Bit();
-    const bool saved = window.grab().save(path, "PNG");
+    const bool saved = window.grab(part).save(path, "PNG");
     if (saved) {
         std::printf("kelvaro: screenshot of the %s: %s\n", what, shownPath.constData());
     } else {
@@ -53,6 +60,9 @@ void SaveWindowPicturesLater(QWidget& mainWindow, const QString& folder, int del
                              std::function<void(bool saved)> done) {
     QTimer::singleShot(delayMs, &mainWindow, [&mainWindow, folder, done] {
         bool saved = Save(mainWindow, folder + "/main-window.png", "main window");
+        saved =
+            Save(mainWindow, folder + "/follow-front.png", "main window's top", kFollowFrontPart) &&
+            saved;
         saved = SaveDialogOpenedBy(mainWindow, "SetGame", folder + "/settings-dialog.png",
                                    "settings dialog") &&
                 saved;

@@ -15,7 +15,8 @@ namespace kelvaro::app {
 void SaveScreenshotLater(QWidget& window, const QString& path, int delayMs);
 
 // After `delayMs`, saves the three windows as they are into `folder`:
-// main-window.png, then settings-dialog.png and name-dialog.png, the dialogs
+// main-window.png, its top alone (the commands and both options) as
+// follow-front.png, then settings-dialog.png and name-dialog.png, the dialogs
 // opened as the 設定 and 複製 buttons open them and closed again as if
 // cancelled. Then runs `done`, told whether every picture was saved.
 void SaveWindowPicturesLater(QWidget& mainWindow, const QString& folder, int delayMs,

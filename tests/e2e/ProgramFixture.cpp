@@ -20,8 +20,9 @@ constexpr int kCloseWaitMs = 5000;
 // How long a key already sent may still be on its way to the game window.
 constexpr int kInFlightMs = 50;
 
-// The game's file; the filter is the game window's title.
-std::string GameFile(const TestGame& game) {
+}  // namespace
+
+std::string GameFile(const TestGame& game, const char* windowTitle) {
     constexpr int kPlayers = 2;
     constexpr int kRowsPerColumn = kPlayers + 19;  // the file's assignment rows
     constexpr int kKeyRows = 20;
@@ -32,7 +33,7 @@ std::string GameFile(const TestGame& game) {
         file += text;
         file += "\r\n";
     };
-    line(Cp932(kGameWindowTitle));
+    line(Cp932(windowTitle));
     for (int number : {1, 9, 20, kPlayers, game.buttons, 0}) line(std::to_string(number));
     for (size_t column = 0; column < 10; ++column)
         for (int row = 0; row < kRowsPerColumn; ++row)
@@ -47,8 +48,6 @@ std::string GameFile(const TestGame& game) {
                      : "");
     return file;
 }
-
-}  // namespace
 
 TestGame TwoButtonGame() {
     return {2,
@@ -75,7 +74,8 @@ ProgramTest::Program::Program(bool virtualPads)
 void ProgramTest::SetUp() {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
     dir_ = std::make_unique<TempDir>();
-    WriteWholeFile("e2e.gmp", GameFile(game));
+    WriteWholeFile("e2e.gmp", GameFile(game, kGameWindowTitle));
+    for (const auto& [name, bytes] : moreFiles) WriteWholeFile(name, bytes);
     WriteWholeFile("config.dat", "e2e");
 
     game_ = std::make_unique<KeyReceiverWindow>();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/VirtualPad.h"
@@ -57,6 +58,9 @@ struct TestGame {
 // keys are Z and X, player 2's C and V.
 TestGame TwoButtonGame();
 
+// The game's file, whose filter is that window title (UTF-8).
+std::string GameFile(const TestGame& game, const char* windowTitle);
+
 class ProgramTest : public ::testing::Test {
 protected:
     static constexpr bool kPress = true;
@@ -66,7 +70,8 @@ protected:
     explicit ProgramTest(bool virtualPads = true, TestGame game = TwoButtonGame())
         : virtualPads_(virtualPads), game(std::move(game)) {}
 
-    // Writes the game, starts the program and puts the game window in front.
+    // Writes the game and `moreFiles`, starts the program and puts the game
+    // window in front.
     // Skips without an X server.
     void SetUp() override;
     // Releases what the test still holds and closes the program the normal way.
@@ -104,6 +109,9 @@ protected:
     KeyReceiverWindow& Game() { return *game_; }
     // A cell of the assignment grid as the main window shows it (UTF-8).
     std::string ShownCell(int column, int row);
+
+    // Files the folder holds besides the game, by name: set before SetUp.
+    std::vector<std::pair<std::string, std::string>> moreFiles;
 
 private:
     struct Program {

@@ -22,6 +22,7 @@ enum ControlId : int {
     kMainCommentLabel,
     kMainListPanel,
     kMainCommandPanel,
+    kMainFollowFront,
 
     kSettingsWindow = 200,
     kSettingsGrid,

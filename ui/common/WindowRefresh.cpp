@@ -17,6 +17,7 @@ void MainWindowRefresh::Show(const MainWindowModel& model, ControlView& view) {
     }
     view.ShowSelection(kMainFileList, games.Selected);
     view.ShowChecked(kMainShiftPad, assignments.ShiftPad());
+    view.ShowChecked(kMainFollowFront, model.FollowsFront());
     shown_ = true;
 }
 

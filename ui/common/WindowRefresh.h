@@ -13,7 +13,7 @@
 namespace kelvaro::ui {
 
 // The main window: the assignment grid, the labels, the game list and the
-// one-pad option. Labels and list entries are shown again only when their
+// two options. Labels and list entries are shown again only when their
 // revision counters moved.
 class MainWindowRefresh {
 public:

@@ -22,6 +22,13 @@ constexpr ControlSpec kMainControls[] = {
     {kMainDelGame, "DelGame", Button, {320, 16, 75, 25}, kTextDelGame, kMainCommandPanel},
     {kMainCopyGame, "CopyGame", Button, {224, 16, 75, 25}, kTextCopyGame, kMainCommandPanel},
     {kMainShiftPad, "ShiftPad", CheckBox, {664, 24, 193, 17}, kTextShiftPad, kMainCommandPanel},
+    // Above ShiftPad, its right edge in line.
+    {kMainFollowFront,
+     "FollowFront",
+     CheckBox,
+     {648, 4, 209, 17},
+     kTextFollowFront,
+     kMainCommandPanel},
     {kMainSelectLabel, "SelectLabel", Label, {424, 24}, nullptr, kMainCommandPanel},
     {kMainCommentCaption, "Label1", Label, {168, 520}, kTextComment},
     {kMainCommentLabel, "CommentLabel", Label, {184, 544}},

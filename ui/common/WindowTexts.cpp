@@ -29,6 +29,7 @@ KELVARO_TEXT(kTextAddGame, "追加")
 KELVARO_TEXT(kTextCopyGame, "複製")
 KELVARO_TEXT(kTextDelGame, "削除")
 KELVARO_TEXT(kTextShiftPad, "同じパッドを２人以上で使わない")
+KELVARO_TEXT(kTextFollowFront, "前面のゲームに合わせて切り替える")
 KELVARO_TEXT(kTextComment, "コメント")
 
 // --- Settings dialog ---

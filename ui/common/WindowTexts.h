@@ -25,6 +25,7 @@ const std::string& kTextAddGame();
 const std::string& kTextCopyGame();
 const std::string& kTextDelGame();
 const std::string& kTextShiftPad();
+const std::string& kTextFollowFront();
 const std::string& kTextComment();
 
 // --- Settings dialog ---

@@ -44,6 +44,10 @@ MainWindow::MainWindow(MainWindowModel& model, QtProgramWindows& desktop)
             [this](bool checked) {
                 Handle([this, checked] { model_.Grid().OnShiftPadClicked(checked); });
             });
+    connect(&controls_.Get<QCheckBox>(kMainFollowFront), &QCheckBox::clicked, this,
+            [this](bool checked) {
+                Handle([this, checked] { model_.OnFollowFrontClicked(checked); });
+            });
     connect(&controls_.Get<QListWidget>(kMainFileList), &QListWidget::currentRowChanged, this,
             [this](int row) {
                 if (row < 0) return;  // the list was emptied to be refilled

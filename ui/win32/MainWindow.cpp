@@ -70,6 +70,13 @@ void MainWindow::Command(ControlId id, int code) {
             HandleEvent([this, checked] { model_.Grid().OnShiftPadClicked(checked); });
             return;
         }
+        case kMainFollowFront: {
+            if (code != BN_CLICKED) return;
+            const bool checked =
+                SendMessageW(Control(kMainFollowFront), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            HandleEvent([this, checked] { model_.OnFollowFrontClicked(checked); });
+            return;
+        }
         case kMainFileList: {
             if (code != LBN_SELCHANGE) return;
             const int row =

@@ -1,8 +1,9 @@
 // kelvaro.exe from another process, as a user's Windows runs it: started in
 // an empty folder it writes the default game byte for byte as the Linux build
 // does; a switch key sent with SendInput shows in the status row; WM_CLOSE
-// ends it the normal way and the files say so. A second one in the same
-// folder says so and writes nothing.
+// ends it the normal way and the files say so. The game whose window comes to
+// the front is chosen. A second one in the same folder says so and writes
+// nothing.
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,115 @@ TEST(KelvaroExeTest, DefaultGameSwitchKeyAndCloseAsAUserSeesThem) {
     EXPECT_EQ(ReadBytes(folder.File(L"config.dat")), "\x90\x56\x8b\x4b\x83\x51\x81\x5b\x83\x80");
     const std::string saved = ReadBytes(gameFile);
     EXPECT_NE(saved.find("\r\n1P\r\n"), std::string::npos);
+}
+
+// A one-player game whose window has that title (CP932), player 1 on
+// `type`, so the status row tells the games apart.
+std::string GameFileOf(const std::string& titleCp932, int type) {
+    std::string file;
+    auto line = [&file](const std::string& text) { file += text + "\r\n"; };
+    line(titleCp932);
+    for (const char* number : {"1", "9", "20", "1", "1", "0"}) line(number);
+    // The assignment block: columns 0..9, rows 1..20 each.
+    for (int column = 0; column <= 9; ++column) {
+        for (int row = 1; row <= 20; ++row) {
+            if (column == 0 && row == 2) {
+                line("A");
+            } else if (column == type && row == 1) {
+                line("1P");
+            } else {
+                line("");
+            }
+        }
+    }
+    return file;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+// A top-level window of this process standing in for a game's window.
+class GameWindow {
+public:
+    explicit GameWindow(const std::wstring& title) {
+        WNDCLASSW windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"KelvaroTestGame";
+        RegisterClassW(&windowClass);  // fails harmlessly when already registered
+        window_ = CreateWindowExW(0, L"KelvaroTestGame", title.c_str(), WS_OVERLAPPEDWINDOW, 10, 10,
+                                  200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ShowWindow(window_, SW_SHOW);
+    }
+    ~GameWindow() { DestroyWindow(window_); }
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Brings it to the front, as the user does by clicking it.
+    bool ToFront() {
+        return WaitUntil([this] {
+            Pump();
+            SetForegroundWindow(window_);
+            return GetForegroundWindow() == window_;
+        });
+    }
+    static void Pump() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+
+private:
+    HWND window_ = nullptr;
+};
+
+int SelectedRow(HWND list) {
+    DWORD_PTR row = 0;
+    SendMessageTimeoutW(list, LB_GETCURSEL, 0, 0, SMTO_NORMAL, 2000, &row);
+    return static_cast<int>(row);
+}
+
+TEST(KelvaroExeTest, TheGameWhoseWindowComesToTheFrontIsChosen) {
+    Folder folder;
+    // CP932 titles: "一つ目" and "二つ目".
+    const std::string firstTitle = "\x88\xEA\x82\xC2\x96\xDA";
+    const std::string secondTitle = "\x93\xF1\x82\xC2\x96\xDA";
+    WriteBytes(folder.File(L"first.gmp"), GameFileOf(firstTitle, 1));
+    WriteBytes(folder.File(L"second.gmp"), GameFileOf(secondTitle, 2));
+    WriteBytes(folder.File(L"config.dat"), "first");
+    PROCESS_INFORMATION program = StartProgram(folder.Path());
+    ASSERT_NE(program.hProcess, nullptr);
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    const HWND list = GetDlgItem(main, kelvaro::ui::kMainFileList);
+    const HWND grid = GetDlgItem(main, kelvaro::ui::kMainGrid);
+    ASSERT_TRUE(WaitUntil([&] { return GridCell(program.hProcess, grid, 1, 1) == L"1P"; }));
+    EXPECT_EQ(SelectedRow(list), 0);
+
+    GameWindow second(Wide("二つ目"));
+    ASSERT_TRUE(second.ToFront());
+    EXPECT_TRUE(WaitUntil([&] {
+        GameWindow::Pump();
+        return SelectedRow(list) == 1 && GridCell(program.hProcess, grid, 2, 1) == L"1P";
+    }));
+    EXPECT_EQ(GridCell(program.hProcess, grid, 1, 1), L"");
+
+    GameWindow first(Wide("一つ目"));
+    ASSERT_TRUE(first.ToFront());
+    EXPECT_TRUE(WaitUntil([&] {
+        GameWindow::Pump();
+        return SelectedRow(list) == 0 && GridCell(program.hProcess, grid, 1, 1) == L"1P";
+    }));
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
+    // The order of use, most recent first, beside config.dat.
+    EXPECT_EQ(ReadBytes(folder.File(L"kelvaro.dat")),
+              "follow=1\r\nrecent=first\r\nrecent=second\r\n");
 }
 
 TEST(KelvaroExeTest, ASecondInstanceInTheSameFolderSaysSoAndWritesNothing) {

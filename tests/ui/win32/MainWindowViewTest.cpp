@@ -61,6 +61,7 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindows
         {kMainCopyGame, {224, 16, 299, 41}, "複製"},
         {kMainDelGame, {320, 16, 395, 41}, "削除"},
         {kMainShiftPad, {664, 24, 857, 41}, "同じパッドを２人以上で使わない"},
+        {kMainFollowFront, {648, 4, 857, 21}, "前面のゲームに合わせて切り替える"},
     };
     for (const Placed& control : placed) {
         const HWND handle = main.Control(control.id);
@@ -74,12 +75,14 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindows
         }
     }
     EXPECT_EQ(SendMessageW(main.Control(kMainShiftPad), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(main.Control(kMainFollowFront), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(WindowTextOf(main.Control(kMainCommentCaption)), Wide("コメント"));
     EXPECT_EQ(WindowTextOf(main.Control(kMainSelectLabel)), Wide("設定方法：F1～F9"));
 
-    // Tab order: Grid, the list, then SetGame, AddGame, DelGame, CopyGame, ShiftPad.
-    const int order[] = {kMainGrid,    kMainFileList, kMainSetGame,  kMainAddGame,
-                         kMainDelGame, kMainCopyGame, kMainShiftPad, kMainGrid};
+    // Tab order: Grid, the list, then SetGame, AddGame, DelGame, CopyGame,
+    // ShiftPad, FollowFront.
+    const int order[] = {kMainGrid,     kMainFileList, kMainSetGame,     kMainAddGame, kMainDelGame,
+                         kMainCopyGame, kMainShiftPad, kMainFollowFront, kMainGrid};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         EXPECT_EQ(GetNextDlgTabItem(window, main.Control(order[i]), FALSE),
                   main.Control(order[i + 1]))
