@@ -12,9 +12,10 @@ namespace kelvaro {
 namespace {
 
 // The window title is the game file's first line, cut as the file's reader
-// cuts it; a line end may follow.
+// cuts it. Read with room for the CR bytes the reader drops, so a title
+// reads as a load of the game reads it.
 constexpr size_t kTitleLimit = 1023;
-constexpr size_t kTitleBytesRead = kTitleLimit + 2;
+constexpr size_t kTitleBytesRead = 4096;
 
 }  // namespace
 
