@@ -64,6 +64,11 @@ void MainWindowModel::PollIdle(bool& done) {
 }
 
 void MainWindowModel::SendToGame() {
+    gameRefusesKeys_ = platform_.ForegroundRefusesKeys();
+    if (gameRefusesKeys_) {
+        LetGoOfGame();
+        return;
+    }
     if (!sendingToGame_) {
         sendingToGame_ = true;
         pads_.ForgetPressedInputs();

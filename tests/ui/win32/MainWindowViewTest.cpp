@@ -94,6 +94,23 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindows
     }
 }
 
+// A game run as administrator drops Kelvaro's keys: the caption says so
+// until a game that takes them is in front.
+TEST_F(MainWindowViewTest, TheCaptionSaysWhenTheGameInFrontRefusesKeys) {
+    const HWND game = CreateWindowExW(0, L"STATIC", L"Game", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                      200, 100, nullptr, nullptr, nullptr, nullptr);
+    const std::wstring plain = Wide("Kelvaro　ver1.0");
+    const std::wstring refused = plain + Wide(
+                                             "　－　管理者として動くゲームにはキーを送れません。"
+                                             "Kelvaro も管理者として起動してください");
+    platform.foregroundRefusesKeys = true;
+    SetForegroundWindow(game);
+    EXPECT_TRUE(RunUntil([&] { return WindowTextOf(shell->Main().Handle()) == refused; }));
+    platform.foregroundRefusesKeys = false;
+    EXPECT_TRUE(RunUntil([&] { return WindowTextOf(shell->Main().Handle()) == plain; }));
+    DestroyWindow(game);
+}
+
 TEST_F(MainWindowViewTest, ClicksSelectCellsAndARightClickClearsOnlyCellsAndTheMapping) {
     TextGrid& grid = shell->Main().Grid();
     MainWindowModel& model = shell->Logic().MainWindow();
