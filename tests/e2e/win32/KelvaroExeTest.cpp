@@ -2,10 +2,12 @@
 // an empty folder it writes the default game byte for byte as the Linux build
 // does; a switch key sent with SendInput shows in the status row; WM_CLOSE
 // ends it the normal way and the files say so. A second one in the same
-// folder says so and writes nothing.
+// folder says so and writes nothing. Started in the temporary folder it warns
+// and goes on; at a screen scale of 150 % its window is scaled and fits.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -106,9 +108,16 @@ void SendKey(WORD virtualKey, bool down) {
 
 class Folder {
 public:
-    Folder() {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
+    // In the user's own folder by default: under the temporary folder the
+    // program warns at start.
+    explicit Folder(bool temporary = false) {
+        wchar_t base[MAX_PATH] = {};
+        if (temporary) {
+            GetTempPathW(MAX_PATH, base);
+        } else {
+            GetEnvironmentVariableW(L"USERPROFILE", base, MAX_PATH);
+            wcscat_s(base, L"\\");
+        }
         path_ = std::wstring(base) + L"kelvaro-exe-" + std::to_wstring(GetCurrentProcessId()) +
                 L"-" + std::to_wstring(GetTickCount64());
         CreateDirectoryW(path_.c_str(), nullptr);
@@ -236,6 +245,67 @@ TEST(KelvaroExeTest, ASecondInstanceInTheSameFolderSaysSoAndWritesNothing) {
     // The first goes on and ends as ever.
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(first), 0u);
+}
+
+TEST(KelvaroExeTest, StartedUnderTheTemporaryFolderItSaysSoAndGoesOn) {
+    Folder folder(true);
+    PROCESS_INFORMATION program = StartProgram(folder.Path());
+    ASSERT_NE(program.hProcess, nullptr);
+    const HWND box = WaitForWindow(program.dwProcessId, L"Kelvaro");
+    ASSERT_NE(box, nullptr);
+    std::wstring text;
+    EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&text));
+    EXPECT_NE(text.find(Wide("一時フォルダ")), std::wstring::npos);
+    EXPECT_NE(text.find(Wide("展開")), std::wstring::npos);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
+}
+
+// Wine takes the screen's dpi from the registry when a program starts.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(DWORD dpi) {
+        RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
+    }
+    ~ScreenDpi() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels"); }
+
+private:
+    static constexpr const wchar_t* kKey = L"Control Panel\\Desktop";
+};
+
+TEST(KelvaroExeTest, AtAScreenScaleOf150PercentTheMainWindowIsScaledAndFitsTheWorkArea) {
+    Folder folder;
+    PROCESS_INFORMATION program;
+    {
+        ScreenDpi dpi(144);
+        program = StartProgram(folder.Path());
+        ASSERT_NE(program.hProcess, nullptr);
+        WaitForInputIdle(program.hProcess, kWaitMs);
+    }
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    RECT window = {};
+    GetWindowRect(main, &window);
+    RECT client = {};
+    GetClientRect(main, &client);
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    std::printf(
+        "kelvaro: at 144 dpi the main window is %ldx%ld (client %ldx%ld) in a %ldx%ld work area\n",
+        window.right - window.left, window.bottom - window.top, client.right, client.bottom,
+        work.right - work.left, work.bottom - work.top);
+    EXPECT_GT(client.right, 873);
+    EXPECT_GT(client.bottom, 655);
+    EXPECT_GE(window.left, work.left);
+    EXPECT_GE(window.top, work.top);
+    EXPECT_LE(window.right, work.right);
+    EXPECT_LE(window.bottom, work.bottom);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
 }
 
 }  // namespace
