@@ -39,6 +39,8 @@ public:
     HWND Handle() const { return window_; }
     HWND Control(int id) const { return GetDlgItem(window_, id); }
     TextGrid& Grid() { return *grid_; }
+    // The dpi its controls are laid out at: 96 shows the table's pixels.
+    int LayoutDpi() const { return scale_.LayoutDpi(); }
     // Shows what changed in the model since the last call; compares revision
     // counters only when nothing did.
     void Refresh() { refresh_.Show(model_, controls_); }

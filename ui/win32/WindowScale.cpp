@@ -83,6 +83,16 @@ int PlaceScaledWindow(HWND window, SIZE client, int dpi, const RECT* where) {
         top = std::clamp<int>(where->top, work.top, std::max(work.top, work.bottom - height));
     }
     SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame drawn may differ from the one computed (a system that draws
+    // frames at its own dpi, not the monitor's): the client area decides.
+    RECT inside;
+    GetClientRect(window, &inside);
+    const int wider = Scaled(client.cx, layoutDpi) - inside.right;
+    const int taller = Scaled(client.cy, layoutDpi) - inside.bottom;
+    if (wider != 0 || taller != 0) {
+        SetWindowPos(window, nullptr, 0, 0, width + wider, height + taller,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     return layoutDpi;
 }
 
