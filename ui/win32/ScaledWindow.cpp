@@ -8,9 +8,7 @@ ScaledWindow::ScaledWindow(HWND window, const WindowSpec& spec)
     : window_(window),
       client_{spec.clientWidth, spec.clientHeight},
       layoutDpi_(PlaceScaledWindow(window_, client_, WindowDpi(window_), nullptr)),
-      fonts_(layoutDpi_) {
-    KeepDialogLayoutOwn(window_);
-}
+      fonts_(layoutDpi_) {}
 
 void ScaledWindow::DpiChanged(WPARAM wParam, LPARAM lParam, const Relayout& relayout) {
     const RECT suggested = *reinterpret_cast<const RECT*>(lParam);

@@ -103,6 +103,7 @@ Win32Controls::Win32Controls(HWND window, const WindowSpec& spec, const WindowFo
         }
     }
     SendMessageW(window_, DM_SETDEFID, spec_.defaultButton, 0);
+    KeepDialogLayoutOwn(window_);
 }
 
 RECT Win32Controls::ScaledBounds(const ControlSpec& row, int layoutDpi) const {

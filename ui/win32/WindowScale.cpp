@@ -97,12 +97,20 @@ int PlaceScaledWindow(HWND window, SIZE client, int dpi, const RECT* where) {
 }
 
 void KeepDialogLayoutOwn(HWND dialog) {
-    // DDC_DISABLE_ALL of SetDialogDpiChangeBehavior (Windows 10 1703).
-    constexpr int kDisableAll = 0x0001;
+    // DDC_DISABLE_ALL and DCDC_DISABLE_FONT_UPDATE | DCDC_DISABLE_RELAYOUT
+    // (Windows 10 1703).
+    constexpr int kDialogAll = 0x0001;
+    constexpr int kControlAll = 0x0001 | 0x0002;
     using DialogBehaviourCall = BOOL(WINAPI*)(HWND, int, int);
-    static const auto setBehaviour =
-        User32Function<DialogBehaviourCall>("SetDialogDpiChangeBehavior");
-    if (setBehaviour != nullptr) setBehaviour(dialog, kDisableAll, kDisableAll);
+    static const auto setDialog = User32Function<DialogBehaviourCall>("SetDialogDpiChangeBehavior");
+    static const auto setControl =
+        User32Function<DialogBehaviourCall>("SetDialogControlDpiChangeBehavior");
+    if (setDialog != nullptr) setDialog(dialog, kDialogAll, kDialogAll);
+    if (setControl == nullptr) return;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        setControl(control, kControlAll, kControlAll);
+    }
 }
 
 }  // namespace kelvaro::ui::win32

@@ -38,8 +38,9 @@ RECT WorkAreaAt(const RECT& rect);
 // controls are to be laid out at.
 int PlaceScaledWindow(HWND window, SIZE client, int dpi, const RECT* where);
 
-// The dialog manager's own rescaling of a dialog on WM_DPICHANGED is turned
-// off: the window lays out its controls itself.
+// The dialog manager's own rescaling of a dialog and of its controls' fonts
+// on WM_DPICHANGED is turned off: the window lays out its controls itself.
+// Called once the controls exist.
 void KeepDialogLayoutOwn(HWND dialog);
 
 }  // namespace kelvaro::ui::win32

@@ -3,7 +3,8 @@
 // does; a switch key sent with SendInput shows in the status row; WM_CLOSE
 // ends it the normal way and the files say so. A second one in the same
 // folder says so and writes nothing. Started in the temporary folder it warns
-// and goes on; at a screen scale of 150 % its window is scaled and fits.
+// and goes on; at a screen scale of 150 % its window is scaled and fits. Run
+// by tests/umockdev's Wine pad host, it captures a pad's presses.
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,65 @@ TEST(KelvaroExeTest, AtAScreenScaleOf150PercentTheMainWindowIsScaledAndFitsTheWo
     EXPECT_GE(window.top, work.top);
     EXPECT_LE(window.right, work.right);
     EXPECT_LE(window.bottom, work.bottom);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
+}
+
+// --- With a pad: only when tests/umockdev's Wine pad host runs this program
+// under a Wine that has its emulated pad, and moves the pad when asked.
+
+bool PadHostPresent() { return GetEnvironmentVariableW(L"KELVARO_PAD_HOST", nullptr, 0) > 0; }
+
+// "hat X Y", "button B 1", "unplug": done when this returns.
+void MovePad(const char* command) {
+    std::printf("pad %s\n", command);
+    std::fflush(stdout);
+    char reply[16] = {};
+    std::fgets(reply, sizeof reply, stdin);
+}
+
+// Whether WinMM reads pad 0 as this process sees it.
+bool PadZeroPresent() {
+    JOYINFOEX info = {};
+    info.dwSize = sizeof info;
+    info.dwFlags = JOY_RETURNALL;
+    return joyGetPosEx(0, &info) == JOYERR_NOERROR;
+}
+
+TEST(KelvaroExePadTest, PressesAndTheDPadAreCapturedIntoTheGridAndAnUnplugIsSeen) {
+    if (!PadHostPresent()) GTEST_SKIP() << "needs the Wine pad host of tests/umockdev";
+    // Wine's pad driver finds the pad a few seconds after the session starts.
+    ASSERT_TRUE(WaitUntil(PadZeroPresent));
+    Folder folder;
+    PROCESS_INFORMATION program = StartProgram(folder.Path());
+    ASSERT_NE(program.hProcess, nullptr);
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }));
+
+    // A button row's cell takes the next press and the cell below the next:
+    // type 1's first button, at 96 dpi in the middle of (1, 2).
+    const HWND grid = GetDlgItem(main, kelvaro::ui::kMainGrid);
+    PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160, 60));
+    PostMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(160, 60));
+    // Pressed until it shows: Kelvaro's WinMM finds the pad some seconds
+    // after the start, and a press held while it looks is no new press.
+    auto capture = [&](const char* press, const char* release, int row, const std::wstring& cell) {
+        return WaitUntil([&] {
+            MovePad(press);
+            Sleep(300);
+            MovePad(release);
+            Sleep(300);
+            return GridCell(program.hProcess, grid, 1, row) == cell;
+        });
+    };
+    EXPECT_TRUE(capture("button 3 1", "button 3 0", 2, L"PAD 0-3"));
+    // The d-pad is WinMM's point of view hat, folded into the directions.
+    EXPECT_TRUE(capture("hat -1 0", "hat 0 0", 3, Wide("PAD 0←")));
+
+    MovePad("unplug");
+    EXPECT_TRUE(WaitUntil([] { return !PadZeroPresent(); }));
+
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(program), 0u);
 }
