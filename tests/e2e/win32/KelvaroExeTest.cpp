@@ -4,14 +4,18 @@
 // ends it the normal way and the files say so. A second one in the same
 // folder says so and writes nothing. Started in the temporary folder it warns
 // and goes on; at a screen scale of 150 % its window is scaled and fits. Run
-// by tests/umockdev's Wine pad host, it captures a pad's presses.
+// by tests/umockdev's Wine pad host, it sends a pad's d-pad to the window in
+// front as keys and captures presses into its grid.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/common/ControlIds.h"
 #include "ui/win32/Win32Api.h"
@@ -322,6 +326,44 @@ void MovePad(const char* command) {
     std::fgets(reply, sizeof reply, stdin);
 }
 
+// The game: a window of another program, noting the keys it gets.
+class GameWindow {
+public:
+    GameWindow() {
+        WNDCLASSW type = {};
+        type.lpfnWndProc = &Procedure;
+        type.hInstance = GetModuleHandleW(nullptr);
+        type.lpszClassName = L"KelvaroTestGame";
+        RegisterClassW(&type);
+        window_ = CreateWindowExW(0, L"KelvaroTestGame", L"Game", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                  0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~GameWindow() { DestroyWindow(window_); }
+    HWND Handle() const { return window_; }
+
+    // Handles the messages that came; true when `message` with `key` was
+    // among them since the last true.
+    bool Got(UINT message, WPARAM key) {
+        MSG next;
+        while (PeekMessageW(&next, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&next);
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            if (keys_[i].first == message && keys_[i].second == key) {
+                keys_.erase(keys_.begin(), keys_.begin() + static_cast<ptrdiff_t>(i) + 1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_KEYDOWN || message == WM_KEYUP) keys_.emplace_back(message, wParam);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    static inline std::vector<std::pair<UINT, WPARAM>> keys_;
+    HWND window_;
+};
+
 // Whether WinMM reads pad 0 as this process sees it.
 bool PadZeroPresent() {
     JOYINFOEX info = {};
@@ -330,36 +372,60 @@ bool PadZeroPresent() {
     return joyGetPosEx(0, &info) == JOYERR_NOERROR;
 }
 
-TEST(KelvaroExePadTest, PressesAndTheDPadAreCapturedIntoTheGridAndAnUnplugIsSeen) {
+TEST(KelvaroExePadTest, ThePadReachesAnotherWindowAndIsCapturedIntoTheGridAndAnUnplugIsSeen) {
     if (!PadHostPresent()) GTEST_SKIP() << "needs the Wine pad host of tests/umockdev";
     // Wine's pad driver finds the pad a few seconds after the session starts.
     ASSERT_TRUE(WaitUntil(PadZeroPresent));
     Folder folder;
+    // Player 1 plays type 1: pad 0 left is Z; player 2 type 2.
+    ASSERT_TRUE(CopyFileW(HostPath(KELVARO_WORKED_EXAMPLE).c_str(),
+                          folder.File(L"game.gmp").c_str(), FALSE));
     PROCESS_INFORMATION program = StartProgram(folder.Path());
     ASSERT_NE(program.hProcess, nullptr);
     const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }));
 
-    // A button row's cell takes the next press and the cell below the next:
-    // type 1's first button, at 96 dpi in the middle of (1, 2).
-    const HWND grid = GetDlgItem(main, kelvaro::ui::kMainGrid);
-    PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160, 60));
-    PostMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(160, 60));
-    // Pressed until it shows: Kelvaro's WinMM finds the pad some seconds
-    // after the start, and a press held while it looks is no new press.
-    auto capture = [&](const char* press, const char* release, int row, const std::wstring& cell) {
+    // Moved until it shows: Kelvaro's WinMM finds the pad some seconds after
+    // the start, and what is held while it looks counts as no new press.
+    auto pulse = [&](const char* press, const char* release, const std::function<bool()>& shown) {
         return WaitUntil([&] {
             MovePad(press);
             Sleep(300);
             MovePad(release);
             Sleep(300);
-            return GridCell(program.hProcess, grid, 1, row) == cell;
+            return shown();
         });
     };
-    EXPECT_TRUE(capture("button 3 1", "button 3 0", 2, L"PAD 0-3"));
-    // The d-pad is WinMM's point of view hat, folded into the directions.
-    EXPECT_TRUE(capture("hat -1 0", "hat 0 0", 3, Wide("PAD 0←")));
+
+    // The d-pad (WinMM's point of view hat, folded into the directions)
+    // presses and lets go of player 1's key in the window in front.
+    {
+        GameWindow game;
+        ASSERT_TRUE(WaitUntil([&] {
+            SetForegroundWindow(game.Handle());
+            return GetForegroundWindow() == game.Handle();
+        }));
+        bool down = false;
+        EXPECT_TRUE(pulse("hat -1 0", "hat 0 0", [&] {
+            down = down || game.Got(WM_KEYDOWN, 'Z');
+            return down && game.Got(WM_KEYUP, 'Z');
+        }));
+    }
+
+    // In the main window a button row's cell takes the next press, and the
+    // cell below the one after: type 2's, at 96 dpi in the middle of (2, 2).
+    ASSERT_TRUE(WaitUntil([&] {
+        SetForegroundWindow(main);
+        return GetForegroundWindow() == main;
+    }));
+    const HWND grid = GetDlgItem(main, kelvaro::ui::kMainGrid);
+    PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(224, 60));
+    PostMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(224, 60));
+    EXPECT_TRUE(pulse("button 3 1", "button 3 0",
+                      [&] { return GridCell(program.hProcess, grid, 2, 2) == L"PAD 0-3"; }));
+    EXPECT_TRUE(pulse("hat -1 0", "hat 0 0",
+                      [&] { return GridCell(program.hProcess, grid, 2, 3) == Wide("PAD 0←"); }));
 
     MovePad("unplug");
     EXPECT_TRUE(WaitUntil([] { return !PadZeroPresent(); }));
