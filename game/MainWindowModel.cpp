@@ -89,6 +89,11 @@ void MainWindowModel::FollowFront(std::string_view title) {
 }
 
 void MainWindowModel::SendToGame() {
+    gameRefusesKeys_ = platform_.ForegroundRefusesKeys();
+    if (gameRefusesKeys_) {
+        LetGoOfGame();
+        return;
+    }
     if (!sendingToGame_) {
         sendingToGame_ = true;
         pads_.ForgetPressedInputs();

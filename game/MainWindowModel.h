@@ -46,6 +46,10 @@ public:
     void Turn(bool& done);
     // True once the first turn has run: from then on there is a game to save.
     bool StartupDone() const { return startupDone_; }
+    // True while the game in front, as last seen, drops the keys sent to it:
+    // none are sent, and the main window says why until another game is in
+    // front.
+    bool GameRefusesKeys() const { return gameRefusesKeys_; }
     // The first idle turn: loads the game named in "config.dat"; sets done.
     void StartupIdle(bool& done);
     // Every later idle turn: output, paused or edit; clears done so the next
@@ -85,6 +89,7 @@ private:
     uint32_t padConnectionsMapped_ = 0;
     // True while output turns run: the game is in front and keys go to it.
     bool sendingToGame_ = false;
+    bool gameRefusesKeys_ = false;
 };
 
 }  // namespace kelvaro

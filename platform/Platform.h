@@ -72,6 +72,9 @@ public:
     // Title of the foreground window, zero-terminated, at most size - 1 bytes.
     // Returns its length. An empty title when it cannot be read.
     virtual size_t ForegroundWindowTitle(char* buffer, size_t size) = 0;
+    // Whether the window in front drops this program's key events unread
+    // (Windows: its program runs as administrator and this one does not).
+    virtual bool ForegroundRefusesKeys() { return false; }
 
     // --- Files, in the current directory, names in CP932 ---
     // Names of the files whose names end in `extension` (e.g. ".txt"), sorted

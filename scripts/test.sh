@@ -53,7 +53,16 @@ built=$SECONDS
 start_wine
 run_ctest --test-dir build-windows --output-on-failure -j "$jobs"
 stop_wine
-echo "kelvaro: Windows cross-build $((built - started)) s, Wine set-up and tests $((SECONDS - built)) s"
+padded=$SECONDS
+# kelvaro.exe with an emulated pad: the host boots a prefix of its own inside
+# umockdev's testbed, since Wine's pad driver must see the testbed from its
+# start.
+LANG=ja_JP.UTF-8 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  build/tests/umockdev/kelvaro_wine_pad_host build-windows/tests/e2e/win32/kelvaro_exe_tests.exe \
+  --gtest_filter='KelvaroExePadTest.*'
+total=$((total + 1))
+echo "kelvaro: Windows cross-build $((built - started)) s, Wine set-up and tests" \
+  "$((padded - built)) s, with a pad $((SECONDS - padded)) s"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DKELVARO_SANITIZE=ON -DKELVARO_BENCH=OFF

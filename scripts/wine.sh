@@ -1,22 +1,25 @@
 # Sourced: runs Windows programs under Wine as on a Japanese Windows.
-#   start_wine  makes a fresh prefix (WINEPREFIX), starts a server that stays
-#               until stop_wine, and exports LANG=ja_JP.UTF-8 (code page 932).
+#   start_wine [LOCALE]  makes a fresh prefix (WINEPREFIX), starts a server
+#               that stays until stop_wine, and exports LANG=ja_JP.UTF-8
+#               (code page 932), or LOCALE (en_US.UTF-8: an English Windows).
 #   stop_wine   ends that server, deletes the prefix and gives LANG back.
 # Uses the X server in $DISPLAY (start it first: scripts/xvfb.sh).
 
-# Wine takes code page 932 from a Japanese locale, which must exist.
-ensure_ja_locale() {
-  locale -a 2>/dev/null | grep -qix 'ja_JP.utf8' && return 0
+# Wine takes its code page from the locale (932 from a Japanese one), which
+# must exist: ensure_locale ja_JP.
+ensure_locale() {
+  locale -a 2>/dev/null | grep -qix "$1.utf8" && return 0
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+  $sudo localedef -i "$1" -f UTF-8 "$1.UTF-8"
 }
 
 start_wine() {
-  ensure_ja_locale
+  local lang=${1:-ja_JP.UTF-8}
+  ensure_locale "${lang%%.*}"
   KELVARO_SAVED_LOCALE=$(declare -p LANG LC_ALL LC_CTYPE 2>/dev/null || true)
   unset LC_ALL LC_CTYPE
-  export LANG=ja_JP.UTF-8
+  export LANG=$lang
   export WINEARCH=win64 WINEDEBUG=-all
   # No Mono or Gecko: nothing here needs .NET or HTML, and their installers would ask.
   export WINEDLLOVERRIDES="mscoree,mshtml="

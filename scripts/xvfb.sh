@@ -1,10 +1,12 @@
-# Sourced: start_xvfb starts a private Xvfb and exports DISPLAY; stop_xvfb stops it by its pid.
+# Sourced: start_xvfb [WxHxDEPTH] starts a private Xvfb (1280x1024x24 unless
+# told) and exports DISPLAY; stop_xvfb stops it by its pid.
 start_xvfb() {
+  local screen=${1:-1280x1024x24}
   local n
   for n in $(seq 90 130); do
     [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || break
   done
-  Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >/tmp/kelvaro-xvfb-$n.log 2>&1 &
+  Xvfb ":$n" -screen 0 "$screen" -noreset -nolisten tcp >/tmp/kelvaro-xvfb-$n.log 2>&1 &
   KELVARO_XVFB_PID=$!
   export DISPLAY=":$n"
   for _ in $(seq 1 50); do

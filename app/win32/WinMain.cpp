@@ -7,6 +7,7 @@
 #include "app/win32/GamesFolderArgument.h"
 #include "game/GamesFolder.h"
 #include "platform/win32/PowerThrottling.h"
+#include "platform/win32/TemporaryFolder.h"
 #include "platform/win32/Utf8Wide.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32ProgramFolder.h"
@@ -50,6 +51,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             return 1;
         case GamesFolderStart::Outcome::Ready:
             break;
+    }
+    // Opened from inside the zip, the games would be saved where Windows
+    // deletes them later; the program still runs, for a quick look.
+    if (win32_backend::CurrentFolderIsTemporary()) {
+        errors.ShowMessage(nullptr, WideFromCp932(ui::kTextStartedInTemporaryFolder()), caption,
+                           MessageButtons::Ok);
     }
     try {
         Win32Platform platform;

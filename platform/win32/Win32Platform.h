@@ -5,6 +5,7 @@
 // the W functions. Every text crossing it is CP932, converted explicitly.
 
 #include "platform/Platform.h"
+#include "platform/win32/ForegroundRights.h"
 #include "platform/win32/ForegroundTitle.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32WakeUps.h"
@@ -27,6 +28,7 @@ public:
     // two queries is seen.
     bool LeftModifierDownOrPressed(int virtualKey) override;
     size_t ForegroundWindowTitle(char* buffer, size_t size) override;
+    bool ForegroundRefusesKeys() override { return foregroundRights_.RefusesKeys(); }
     std::vector<std::string> ListFiles(std::string_view extension) override;
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;
     bool WriteFile(const std::string& name, const std::string& contents) override;
@@ -41,6 +43,7 @@ private:
 
     win32_backend::WinMmPads pads_;
     win32_backend::ForegroundTitle title_;
+    win32_backend::ForegroundRights foregroundRights_;
     win32_backend::Win32Files files_;
     win32_backend::Win32WakeUps wakeUps_;
     unsigned long fileError_ = 0;

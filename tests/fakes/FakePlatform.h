@@ -37,6 +37,7 @@ public:
     uint32_t padConnections = 0;
 
     std::string foregroundTitle;
+    bool foregroundRefusesKeys = false;
 
     bool failWrites = false;           // WriteFile and CopyFile fail
     bool failDeletes = false;          // DeleteFile fails
@@ -60,6 +61,7 @@ public:
     bool KeyDown(int virtualKey) override;
     bool LeftModifierDownOrPressed(int virtualKey) override;
     size_t ForegroundWindowTitle(char* buffer, size_t size) override;
+    bool ForegroundRefusesKeys() override { return foregroundRefusesKeys; }
     std::vector<std::string> ListFiles(std::string_view extension) override;
     bool ReadFile(const std::string& name, size_t maxBytes, std::string& contents) override;
     bool WriteFile(const std::string& name, const std::string& contents) override;

@@ -126,6 +126,43 @@ TEST_F(MainWindowModelTest, AHeldKeyIsLetGoAsSoonAsTheGameLeavesTheFrontAndComes
     EXPECT_EQ(keys(), expected + "^");
 }
 
+// A game run as administrator drops what a plain program sends: nothing goes
+// there, and the model keeps saying so while the user looks at Kelvaro.
+TEST_F(MainWindowModelTest, AGameThatRefusesKeysGetsNoneAndIsNotedUntilAnotherIsInFront) {
+    ApplyGame(1, 1);
+    grid.SetCell(1, 1, "1P");
+    grid.SetCell(1, 2, "PAD 0-0");
+    SetKey(1, 0, "Z");
+    grid.RebuildMapping();
+    bool done = false;
+    SetInput(0, 4, true);
+    model.PollIdle(done);
+    ASSERT_EQ(fake.AllEvents().size(), 1u);
+
+    fake.foregroundRefusesKeys = true;
+    model.PollIdle(done);
+    EXPECT_TRUE(model.GameRefusesKeys());
+    // The held key is let go; then nothing more is sent, and no pad is read.
+    ASSERT_EQ(fake.AllEvents().size(), 2u);
+    EXPECT_TRUE(fake.AllEvents()[1].flags & kKeyEventKeyUp);
+    const int polls = fake.pollsBegun;
+    SetInput(0, 4, false);
+    SetInput(0, 4, true);
+    model.PollIdle(done);
+    EXPECT_EQ(fake.AllEvents().size(), 2u);
+    EXPECT_EQ(fake.pollsBegun, polls);
+
+    windows.activeWindow = WindowId::Main;
+    model.PollIdle(done);
+    EXPECT_TRUE(model.GameRefusesKeys());
+
+    windows.activeWindow = WindowId::None;
+    fake.foregroundRefusesKeys = false;
+    model.PollIdle(done);
+    EXPECT_FALSE(model.GameRefusesKeys());
+    EXPECT_EQ(fake.AllEvents().size(), 3u);
+}
+
 TEST_F(MainWindowModelTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
     ApplyGame(1, 1);
     grid.SetCell(1, 1, "1P");

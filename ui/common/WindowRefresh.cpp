@@ -1,5 +1,7 @@
 #include "ui/common/WindowRefresh.h"
 
+#include "ui/common/WindowTexts.h"
+
 namespace kelvaro::ui {
 
 void MainWindowRefresh::Show(const MainWindowModel& model, ControlView& view) {
@@ -18,6 +20,12 @@ void MainWindowRefresh::Show(const MainWindowModel& model, ControlView& view) {
     view.ShowSelection(kMainFileList, games.Selected);
     view.ShowChecked(kMainShiftPad, assignments.ShiftPad());
     view.ShowChecked(kMainFollowFront, model.FollowsFront());
+    if (!shown_ || model.GameRefusesKeys() != gameRefusesKeys_) {
+        gameRefusesKeys_ = model.GameRefusesKeys();
+        // The caption says why a game run as administrator gets no keys.
+        view.ShowText(kMainWindow, gameRefusesKeys_ ? kTextMainCaption() + kTextGameRefusesKeys()
+                                                    : kTextMainCaption());
+    }
     shown_ = true;
 }
 

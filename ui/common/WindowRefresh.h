@@ -23,6 +23,7 @@ private:
     bool shown_ = false;  // the revisions below have been shown once
     uint64_t labelsRevision_ = 0;
     uint64_t gameListRevision_ = 0;
+    bool gameRefusesKeys_ = false;
 };
 
 // The settings dialog as it opens: the record's texts and switch-key kind,

@@ -21,9 +21,16 @@ KELVARO_TEXT(kTextNoX11Display,
              "ウィンドウタイトルも読めません。")
 KELVARO_TEXT(kTextGamesFolderUnusable, "ゲームファイルのフォルダを使えません：")
 KELVARO_TEXT(kTextAlreadyRunning, "Kelvaro はこのフォルダで既に実行中です。")
+KELVARO_TEXT(kTextStartedInTemporaryFolder,
+             "Kelvaro は一時フォルダから起動されました。ここに保存したゲームは、"
+             "あとで Windows に消されることがあります。\n"
+             "zip ファイルをすべて展開してから、展開先の kelvaro.exe を起動してください。")
 
 // --- Main window ---
 KELVARO_TEXT(kTextMainCaption, "Kelvaro　ver1.0")  // a full-width space before "ver"
+KELVARO_TEXT(kTextGameRefusesKeys,
+             "　－　管理者として動くゲームにはキーを送れません。"
+             "Kelvaro も管理者として起動してください")
 KELVARO_TEXT(kTextSetGame, "設定")
 KELVARO_TEXT(kTextAddGame, "追加")
 KELVARO_TEXT(kTextCopyGame, "複製")

@@ -17,9 +17,12 @@ const std::string& kTextUnknownError();
 const std::string& kTextNoX11Display();
 const std::string& kTextGamesFolderUnusable();
 const std::string& kTextAlreadyRunning();  // followed by the folder
+const std::string& kTextStartedInTemporaryFolder();
 
 // --- Main window ---
 const std::string& kTextMainCaption();
+// After the caption while the game in front drops the keys sent to it.
+const std::string& kTextGameRefusesKeys();
 const std::string& kTextSetGame();
 const std::string& kTextAddGame();
 const std::string& kTextCopyGame();

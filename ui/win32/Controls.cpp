@@ -32,26 +32,13 @@ RECT Bounds(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
 }
 
-HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width, int height,
-                        DLGPROC procedure, LPARAM data) {
+HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, DLGPROC procedure,
+                        LPARAM data) {
     EmptyDialogTemplate layout = {};
     layout.header.style = style & ~WS_VISIBLE;
     layout.header.dwExtendedStyle = extendedStyle;
-    const HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &layout.header, owner,
-                                                   procedure, data);
-    if (dialog == nullptr) return nullptr;
-    RECT frame = {0, 0, width, height};
-    AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
-    const int frameWidth = frame.right - frame.left;
-    const int frameHeight = frame.bottom - frame.top;
-    // Centred once it has its size: the template's empty size would put its
-    // top-left corner in the middle of the screen.
-    RECT work;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - frameWidth) / 2,
-                 work.top + (work.bottom - work.top - frameHeight) / 2, frameWidth, frameHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    return dialog;
+    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &layout.header, owner, procedure,
+                                      data);
 }
 
 void DestroyDialogWindow(HWND window) {
@@ -85,8 +72,14 @@ HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD st
 }
 
 void ShowLabel(HWND label, std::string_view cp932) {
-    const std::wstring text = WideFromCp932(cp932);
-    SetWindowTextW(label, text.c_str());
+    SetWindowTextW(label, WideFromCp932(cp932).c_str());
+    FitLabel(label);
+}
+
+void FitLabel(HWND label) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
     const SIZE size = TextSize(label, text);
     SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

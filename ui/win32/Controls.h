@@ -11,11 +11,10 @@
 
 namespace kelvaro::ui::win32 {
 
-// A hidden modeless dialog with no controls, whose client area is exactly
-// `width` x `height` pixels, centred on the desktop; `procedure` gets `data`
-// as the WM_INITDIALOG parameter.
-HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, int width, int height,
-                        DLGPROC procedure, LPARAM data);
+// A hidden modeless dialog with no controls and no size yet (ScaledWindow
+// gives it one); `procedure` gets `data` as the WM_INITDIALOG parameter.
+HWND CreateDialogWindow(DWORD style, DWORD extendedStyle, HWND owner, DLGPROC procedure,
+                        LPARAM data);
 
 // The procedure of the dialog window of a `Window` object: WM_INITDIALOG's
 // parameter is the object, and every later message goes to its Handle.
@@ -45,6 +44,8 @@ HWND CreateFixedLabel(HWND parent, std::string_view cp932, RECT bounds, DWORD st
                       HFONT font);
 // Shows a CP932 text in a label and sizes the label to it.
 void ShowLabel(HWND label, std::string_view cp932);
+// Sizes a label to the text it shows, in its font.
+void FitLabel(HWND label);
 void SetText(HWND window, std::string_view cp932);
 
 RECT Bounds(int left, int top, int width, int height);

@@ -15,19 +15,24 @@ constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEB
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowModel& model, Win32ProgramWindows& desktop,
-                       const WindowFonts& fonts, MainWindowClose close)
+MainWindow::MainWindow(MainWindowModel& model, Win32ProgramWindows& desktop, MainWindowClose close)
     : model_(model),
       desktop_(desktop),
       close_(std::move(close)),
       window_(CreateDialogWindow(kWindowStyle, WS_EX_APPWINDOW, nullptr,
-                                 MainWindowTable().clientWidth, MainWindowTable().clientHeight,
                                  &DialogProcedure<MainWindow>, reinterpret_cast<LPARAM>(this))),
-      controls_(window_, MainWindowTable(), fonts, desktop,
-                [this, &fonts](const ControlSpec&, RECT bounds) -> TextGrid& {
-                    return MakeGrid(bounds, fonts.Window());
+      scale_(window_, MainWindowTable()),
+      controls_(window_, MainWindowTable(), scale_.Fonts(), scale_.LayoutDpi(), desktop,
+                [this](const ControlSpec&, RECT bounds) -> TextGrid& {
+                    return MakeGrid(bounds, scale_.Fonts().Window());
                 }) {
+    grid_->SetScale(scale_.LayoutDpi(), scale_.Fonts().Window());
     Refresh();
+}
+
+void MainWindow::Relayout(int layoutDpi, const WindowFonts& fonts) {
+    controls_.Place(layoutDpi, fonts);
+    grid_->SetScale(layoutDpi, fonts.Window());
 }
 
 TextGrid& MainWindow::MakeGrid(RECT bounds, HFONT font) {
@@ -90,8 +95,13 @@ void MainWindow::Command(ControlId id, int code) {
     }
 }
 
-INT_PTR MainWindow::Handle(UINT message, WPARAM wParam, LPARAM) {
+INT_PTR MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_DPICHANGED:
+            scale_.DpiChanged(wParam, lParam, [this](int layoutDpi, const WindowFonts& fonts) {
+                Relayout(layoutDpi, fonts);
+            });
+            return TRUE;
         case WM_COMMAND:
             Command(controls_.CommandOf(LOWORD(wParam)), HIWORD(wParam));
             return TRUE;

@@ -10,6 +10,7 @@
 
 #include "game/MainWindowModel.h"
 #include "ui/common/WindowRefresh.h"
+#include "ui/win32/ScaledWindow.h"
 #include "ui/win32/TextGrid.h"
 #include "ui/win32/Win32Controls.h"
 #include "ui/win32/Win32ProgramWindows.h"
@@ -30,8 +31,7 @@ struct MainWindowClose {
 
 class MainWindow {
 public:
-    MainWindow(MainWindowModel& model, Win32ProgramWindows& desktop, const WindowFonts& fonts,
-               MainWindowClose close);
+    MainWindow(MainWindowModel& model, Win32ProgramWindows& desktop, MainWindowClose close);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -39,6 +39,8 @@ public:
     HWND Handle() const { return window_; }
     HWND Control(int id) const { return GetDlgItem(window_, id); }
     TextGrid& Grid() { return *grid_; }
+    // The dpi its controls are laid out at: 96 shows the table's pixels.
+    int LayoutDpi() const { return scale_.LayoutDpi(); }
     // Shows what changed in the model since the last call; compares revision
     // counters only when nothing did.
     void Refresh() { refresh_.Show(model_, controls_); }
@@ -51,11 +53,13 @@ private:
     template <class Handler>
     void HandleEvent(Handler&& handler);
     TextGrid& MakeGrid(RECT bounds, HFONT font);
+    void Relayout(int layoutDpi, const WindowFonts& fonts);
 
     MainWindowModel& model_;
     Win32ProgramWindows& desktop_;
     MainWindowClose close_;
     HWND window_;
+    ScaledWindow scale_;
     std::unique_ptr<TextGrid> grid_;  // before the controls, which make it
     Win32Controls controls_;
     MainWindowRefresh refresh_;

@@ -14,14 +14,13 @@ constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 
 }  // namespace
 
-NameDialog::NameDialog(NameDialogModel& model, Win32ProgramWindows& desktop,
-                       const WindowFonts& fonts, HWND owner)
+NameDialog::NameDialog(NameDialogModel& model, Win32ProgramWindows& desktop, HWND owner)
     : model_(model),
       desktop_(desktop),
-      window_(CreateDialogWindow(kWindowStyle, 0, owner, NameDialogTable().clientWidth,
-                                 NameDialogTable().clientHeight, &DialogProcedure<NameDialog>,
+      window_(CreateDialogWindow(kWindowStyle, 0, owner, &DialogProcedure<NameDialog>,
                                  reinterpret_cast<LPARAM>(this))),
-      controls_(window_, NameDialogTable(), fonts, desktop, nullptr) {}
+      scale_(window_, NameDialogTable()),
+      controls_(window_, NameDialogTable(), scale_.Fonts(), scale_.LayoutDpi(), desktop, nullptr) {}
 
 NameDialog::~NameDialog() { DestroyDialogWindow(window_); }
 
@@ -55,8 +54,13 @@ void NameDialog::Command(ControlId id, int code) {
     }
 }
 
-INT_PTR NameDialog::Handle(UINT message, WPARAM wParam, LPARAM) {
+INT_PTR NameDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_DPICHANGED:
+            scale_.DpiChanged(wParam, lParam, [this](int layoutDpi, const WindowFonts& fonts) {
+                controls_.Place(layoutDpi, fonts);
+            });
+            return TRUE;
         case WM_COMMAND:
             Command(controls_.CommandOf(LOWORD(wParam)), HIWORD(wParam));
             return TRUE;

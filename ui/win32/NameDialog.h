@@ -5,6 +5,7 @@
 
 #include "game/NameDialogModel.h"
 #include "ui/win32/ModalDialog.h"
+#include "ui/win32/ScaledWindow.h"
 #include "ui/win32/Win32Controls.h"
 #include "ui/win32/Win32ProgramWindows.h"
 #include "ui/win32/WindowFont.h"
@@ -13,8 +14,7 @@ namespace kelvaro::ui::win32 {
 
 class NameDialog : public ModalDialog {
 public:
-    NameDialog(NameDialogModel& model, Win32ProgramWindows& desktop, const WindowFonts& fonts,
-               HWND owner);
+    NameDialog(NameDialogModel& model, Win32ProgramWindows& desktop, HWND owner);
     ~NameDialog() override;
     NameDialog(const NameDialog&) = delete;
     NameDialog& operator=(const NameDialog&) = delete;
@@ -32,6 +32,7 @@ private:
     NameDialogModel& model_;
     Win32ProgramWindows& desktop_;
     HWND window_;
+    ScaledWindow scale_;
     Win32Controls controls_;
 };
 

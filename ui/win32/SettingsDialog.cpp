@@ -14,17 +14,17 @@ constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(SettingsDialogModel& model, Win32ProgramWindows& desktop,
-                               const WindowFonts& fonts, HWND owner)
+SettingsDialog::SettingsDialog(SettingsDialogModel& model, Win32ProgramWindows& desktop, HWND owner)
     : model_(model),
       desktop_(desktop),
-      window_(CreateDialogWindow(kWindowStyle, 0, owner, SettingsDialogTable().clientWidth,
-                                 SettingsDialogTable().clientHeight,
-                                 &DialogProcedure<SettingsDialog>, reinterpret_cast<LPARAM>(this))),
-      controls_(window_, SettingsDialogTable(), fonts, desktop,
-                [this, &fonts](const ControlSpec& row, RECT bounds) -> TextGrid& {
-                    return MakeGrid(row, bounds, fonts.FixedPitch());
+      window_(CreateDialogWindow(kWindowStyle, 0, owner, &DialogProcedure<SettingsDialog>,
+                                 reinterpret_cast<LPARAM>(this))),
+      scale_(window_, SettingsDialogTable()),
+      controls_(window_, SettingsDialogTable(), scale_.Fonts(), scale_.LayoutDpi(), desktop,
+                [this](const ControlSpec& row, RECT bounds) -> TextGrid& {
+                    return MakeGrid(row, bounds, scale_.Fonts().FixedPitch());
                 }) {
+    grid_->SetScale(scale_.LayoutDpi(), scale_.Fonts().FixedPitch());
     ShowSettingsRecord(model_, controls_);
 }
 
@@ -120,6 +120,12 @@ void SettingsDialog::Command(ControlId id, int code) {
 
 INT_PTR SettingsDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_DPICHANGED:
+            scale_.DpiChanged(wParam, lParam, [this](int layoutDpi, const WindowFonts& fonts) {
+                controls_.Place(layoutDpi, fonts);
+                grid_->SetScale(layoutDpi, fonts.FixedPitch());
+            });
+            return TRUE;
         case WM_COMMAND:
             Command(controls_.CommandOf(LOWORD(wParam)), HIWORD(wParam));
             return TRUE;

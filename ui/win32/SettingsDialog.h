@@ -10,6 +10,7 @@
 #include "game/SettingsDialogModel.h"
 #include "ui/win32/Cp932Edit.h"
 #include "ui/win32/ModalDialog.h"
+#include "ui/win32/ScaledWindow.h"
 #include "ui/win32/TextGrid.h"
 #include "ui/win32/Win32Controls.h"
 #include "ui/win32/WindowFont.h"
@@ -18,8 +19,7 @@ namespace kelvaro::ui::win32 {
 
 class SettingsDialog : public ModalDialog {
 public:
-    SettingsDialog(SettingsDialogModel& model, Win32ProgramWindows& desktop,
-                   const WindowFonts& fonts, HWND owner);
+    SettingsDialog(SettingsDialogModel& model, Win32ProgramWindows& desktop, HWND owner);
     ~SettingsDialog() override;
     SettingsDialog(const SettingsDialog&) = delete;
     SettingsDialog& operator=(const SettingsDialog&) = delete;
@@ -46,6 +46,7 @@ private:
     SettingsDialogModel& model_;
     Win32ProgramWindows& desktop_;
     HWND window_;
+    ScaledWindow scale_;
     std::unique_ptr<TextGrid> grid_;  // before the controls, which make it
     Win32Controls controls_;
     Cp932Edit cellText_;

@@ -23,13 +23,13 @@ bool InitCommonControlsOnce() {
 
 Shell::Shell(Platform& platform, WakeUps* wakeUps)
     : commonControls_(InitCommonControlsOnce()),
-      windows_(loop_),
+      windows_(loop_, &fineTimer_),
       wakeUps_(wakeUps),
       program_(platform, windows_),
-      mainWindow_(program_.MainWindow(), windows_, fonts_,
+      mainWindow_(program_.MainWindow(), windows_,
                   {[this] { RequestClose(); }, [this] { EndSession(); }}),
-      settingsDialog_(program_.SettingsDialog(), windows_, fonts_, mainWindow_.Handle()),
-      nameDialog_(program_.NameDialog(), windows_, fonts_, mainWindow_.Handle()) {
+      settingsDialog_(program_.SettingsDialog(), windows_, mainWindow_.Handle()),
+      nameDialog_(program_.NameDialog(), windows_, mainWindow_.Handle()) {
     windows_.SetWindows(mainWindow_.Handle(), &settingsDialog_, &nameDialog_);
     loop_.SetDialogs(mainWindow_.Handle(), settingsDialog_.Handle(), nameDialog_.Handle());
     loop_.SetTurn([this](bool& done) { return Turn(done); });
@@ -45,23 +45,30 @@ void Shell::Start() {
 }
 
 void Shell::Run(const std::function<bool()>& until) {
-    // Waits of one millisecond, not the default tick of 15.6 ms.
-    timeBeginPeriod(1);
     loop_.Run([this, &until] {
         CloseWhenUnwound();
         return closed_ || (until && until());
     });
-    timeEndPeriod(1);
+    fineTimer_.Hold(false);
 }
 
 DWORD Shell::Turn(bool& done) {
     if (closed_ || windows_.BoxesOpen() > 0) {
         done = true;
+        fineTimer_.Hold(false);
         return INFINITE;
     }
     windows_.Run([&] { program_.Turn(done); });
     mainWindow_.Refresh();
     settingsDialog_.Refresh();
+    const DWORD wait = NextTurnWait();
+    // Waits of one millisecond need the fine timer, not the default tick of
+    // 15.6 ms; a turn due at once keeps whatever the last wait had.
+    if (wait != 0) fineTimer_.Hold(wait == kPollTurnMs);
+    return wait;
+}
+
+DWORD Shell::NextTurnWait() {
     if (wakeUps_ == nullptr) return kPollTurnMs;
     if (wakeUps_->AfterTurn()) return 0;
     return wakeUps_->NeedsPolling() ? kPollTurnMs : kQuietTurnMs;

@@ -10,12 +10,12 @@
 #include "game/Program.h"
 #include "platform/Platform.h"
 #include "platform/WakeUps.h"
+#include "ui/win32/FineTimer.h"
 #include "ui/win32/MainWindow.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/NameDialog.h"
 #include "ui/win32/SettingsDialog.h"
 #include "ui/win32/Win32ProgramWindows.h"
-#include "ui/win32/WindowFont.h"
 
 namespace kelvaro::ui::win32 {
 
@@ -41,6 +41,8 @@ public:
     // The session ends before this returns: the game is saved at once.
     void EndSession();
     bool Closed() const { return closed_; }
+    // Whether the 1 ms system timer is held now: only while pads are polled.
+    bool FineTimerHeld() const { return fineTimer_.Held(); }
 
     MainWindow& Main() { return mainWindow_; }
     SettingsDialog& SettingsWindow() { return settingsDialog_; }
@@ -50,13 +52,14 @@ public:
 
 private:
     DWORD Turn(bool& done);
+    DWORD NextTurnWait();
     void CloseWhenUnwound();
     void Close();
 
     const bool commonControls_;
+    FineTimer fineTimer_;
     MessageLoop loop_;
     Win32ProgramWindows windows_;
-    WindowFonts fonts_;
     WakeUps* wakeUps_;
     Program program_;
     MainWindow mainWindow_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/win32/WideText.h"
+#include "ui/win32/WindowScale.h"
 
 namespace kelvaro::ui::win32 {
 
@@ -34,6 +35,7 @@ TextGrid::TextGrid(HWND parent, int id, RECT bounds, const TextTable& table, int
                    int firstColumnWidth, HFONT font, GridEvents events)
     : table_(table),
       fixedColumns_(fixedColumns),
+      firstColumnPixels_(firstColumnWidth),
       firstColumnWidth_(firstColumnWidth),
       font_(font),
       events_(std::move(events)) {
@@ -63,18 +65,29 @@ void TextGrid::Refresh() {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
+void TextGrid::SetScale(int layoutDpi, HFONT font) {
+    if (editor_ != nullptr) EndEdit();
+    firstColumnWidth_ = Scaled(firstColumnPixels_, layoutDpi);
+    columnWidth_ = Scaled(kDefaultColumnWidth, layoutDpi);
+    rowHeight_ = Scaled(kDefaultRowHeight, layoutDpi);
+    font_ = font;
+    UpdateScrollBar();
+    ScrollIntoView(table_.CurrentRow());
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
 int TextGrid::ColumnWidth(int column) const {
-    return column == 0 ? firstColumnWidth_ : kDefaultColumnWidth;
+    return column == 0 ? firstColumnWidth_ : columnWidth_;
 }
 
 int TextGrid::ColumnLeft(int column) const {
-    return column <= 0 ? 0 : firstColumnWidth_ + (column - 1) * kDefaultColumnWidth;
+    return column <= 0 ? 0 : firstColumnWidth_ + (column - 1) * columnWidth_;
 }
 
 int TextGrid::VisibleRows() const {
     RECT client;
     GetClientRect(window_, &client);
-    return std::max(1, static_cast<int>((client.bottom - kDefaultRowHeight) / kDefaultRowHeight));
+    return std::max(1, static_cast<int>((client.bottom - rowHeight_) / rowHeight_));
 }
 
 void TextGrid::UpdateScrollBar() {
@@ -114,8 +127,8 @@ RECT TextGrid::CellRect(GridCell cell) const {
     rect.left = ColumnLeft(cell.column);
     rect.right = rect.left + ColumnWidth(cell.column);
     const int line = cell.row == 0 ? 0 : 1 + cell.row - topRow_;
-    rect.top = line * kDefaultRowHeight;
-    rect.bottom = rect.top + kDefaultRowHeight;
+    rect.top = line * rowHeight_;
+    rect.bottom = rect.top + rowHeight_;
     return rect;
 }
 
@@ -125,7 +138,7 @@ GridCell TextGrid::CellAt(POINT point) const {
     for (int c = 0; c < table_.ColumnCount(); ++c) {
         if (point.x >= ColumnLeft(c) && point.x < ColumnLeft(c) + ColumnWidth(c)) column = c;
     }
-    const int line = point.y / kDefaultRowHeight;
+    const int line = point.y / rowHeight_;
     const int row = line == 0 ? 0 : topRow_ + line - 1;
     if (column < 0 || row >= table_.RowCount()) return {};
     return {column, row};
@@ -285,7 +298,7 @@ void TextGrid::Paint(HDC dc, const RECT& client) {
     Fill(dc, client, COLOR_WINDOW);
     SelectObject(dc, font_);
     SetBkMode(dc, TRANSPARENT);
-    const int lastLine = client.bottom / kDefaultRowHeight;
+    const int lastLine = client.bottom / rowHeight_;
     for (int line = 0; line <= lastLine; ++line) {
         const int row = line == 0 ? 0 : topRow_ + line - 1;
         if (row >= table_.RowCount()) break;

@@ -69,6 +69,9 @@ public:
     RECT CellRect(GridCell cell) const;
     // Ends typing in a cell, keeping what was typed.
     void EndEdit();
+    // Column widths and row heights for a window laid out at `layoutDpi`
+    // (96 is the table's pixels), drawn in `font`.
+    void SetScale(int layoutDpi, HFONT font);
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -94,7 +97,10 @@ private:
     GridCell editedCell_;
     const TextTable& table_;
     const int fixedColumns_;
-    const int firstColumnWidth_;
+    const int firstColumnPixels_;  // at 96 dpi
+    int firstColumnWidth_;
+    int columnWidth_ = kDefaultColumnWidth;
+    int rowHeight_ = kDefaultRowHeight;
     HFONT font_;
     GridEvents events_;
     int topRow_ = 1;  // the first scrolling row shown below the header

@@ -7,6 +7,7 @@
 #include "ui/common/WindowTexts.h"
 #include "ui/win32/Controls.h"
 #include "ui/win32/WideText.h"
+#include "ui/win32/WindowScale.h"
 
 namespace kelvaro::ui::win32 {
 
@@ -29,7 +30,7 @@ HWND MakeSpinner(HWND parent, RECT bounds, int id, ValueRange range) {
 }
 
 void MakeControl(HWND window, const ControlSpec& row, RECT bounds, const WindowSpec& spec,
-                 HFONT font) {
+                 HFONT font, int layoutDpi) {
     const int id = row.id;
     switch (row.kind) {
         case ControlKind::Panel:
@@ -56,7 +57,7 @@ void MakeControl(HWND window, const ControlSpec& row, RECT bounds, const WindowS
                 CreateControl(window, L"LISTBOX", L"",
                               WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                               WS_EX_CLIENTEDGE, bounds, id, font);
-            SendMessageW(list, LB_SETITEMHEIGHT, 0, layout::kListItemHeight);
+            SendMessageW(list, LB_SETITEMHEIGHT, 0, Scaled(layout::kListItemHeight, layoutDpi));
             return;
         }
         case ControlKind::LineEdit:
@@ -69,7 +70,6 @@ void MakeControl(HWND window, const ControlSpec& row, RECT bounds, const WindowS
                           WS_EX_CLIENTEDGE, bounds, id, font);
             return;
         case ControlKind::DropDown: {
-            bounds.bottom += kDropDownHeight;
             const HWND list =
                 CreateControl(window, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
                               0, bounds, id, font);
@@ -88,26 +88,56 @@ void MakeControl(HWND window, const ControlSpec& row, RECT bounds, const WindowS
 }  // namespace
 
 Win32Controls::Win32Controls(HWND window, const WindowSpec& spec, const WindowFonts& fonts,
-                             Win32ProgramWindows& desktop, const MakeGrid& makeGrid)
+                             int layoutDpi, Win32ProgramWindows& desktop, const MakeGrid& makeGrid)
     : window_(window), spec_(spec), desktop_(desktop) {
     const HFONT font = fonts.Window();
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (spec_.caption != nullptr) SetText(window_, spec_.caption());
     edits_.reserve(spec_.controls.size());
     for (const ControlSpec& row : spec_.controls) {
-        ControlRect place = row.bounds;
-        if (const ControlSpec* panel = FindControl(spec_, row.parent)) {
-            place.left += panel->bounds.left;
-            place.top += panel->bounds.top;
-        }
-        const RECT bounds = Bounds(place.left, place.top, place.width, place.height);
+        const RECT bounds = ScaledBounds(row, layoutDpi);
         if (row.kind == ControlKind::Grid) grid_ = &makeGrid(row, bounds);
-        MakeControl(window_, row, bounds, spec_, font);
+        MakeControl(window_, row, bounds, spec_, font, layoutDpi);
         if (row.kind == ControlKind::LineEdit || row.kind == ControlKind::Memo) {
             edits_.emplace_back(row.id, Cp932Edit());
         }
     }
     SendMessageW(window_, DM_SETDEFID, spec_.defaultButton, 0);
+    KeepDialogLayoutOwn(window_);
+}
+
+RECT Win32Controls::ScaledBounds(const ControlSpec& row, int layoutDpi) const {
+    ControlRect place = row.bounds;
+    if (const ControlSpec* panel = FindControl(spec_, row.parent)) {
+        place.left += panel->bounds.left;
+        place.top += panel->bounds.top;
+    }
+    RECT bounds = Bounds(Scaled(place.left, layoutDpi), Scaled(place.top, layoutDpi),
+                         Scaled(place.width, layoutDpi), Scaled(place.height, layoutDpi));
+    if (row.kind == ControlKind::DropDown) bounds.bottom += Scaled(kDropDownHeight, layoutDpi);
+    return bounds;
+}
+
+void Win32Controls::Place(int layoutDpi, const WindowFonts& fonts) {
+    const auto font = reinterpret_cast<WPARAM>(fonts.Window());
+    SendMessageW(window_, WM_SETFONT, font, FALSE);
+    for (const ControlSpec& row : spec_.controls) {
+        if (row.kind == ControlKind::Panel) continue;
+        const HWND control = Handle(row.id);
+        const RECT bounds = ScaledBounds(row, layoutDpi);
+        // A label keeps the size of its text; the grid's window scales its
+        // cells, and spinners show no text.
+        const UINT keepSize = row.kind == ControlKind::Label ? SWP_NOSIZE : 0;
+        SetWindowPos(control, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                     bounds.bottom - bounds.top, keepSize | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (row.kind == ControlKind::Grid || row.kind == ControlKind::Spinner) continue;
+        SendMessageW(control, WM_SETFONT, font, FALSE);
+        if (row.kind == ControlKind::Label) FitLabel(control);
+        if (row.kind == ControlKind::List) {
+            SendMessageW(control, LB_SETITEMHEIGHT, 0, Scaled(layout::kListItemHeight, layoutDpi));
+        }
+    }
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 const ControlSpec& Win32Controls::Row(ControlId id) const {

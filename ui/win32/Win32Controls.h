@@ -27,9 +27,14 @@ public:
     using MakeGrid = std::function<TextGrid&(const ControlSpec& row, RECT bounds)>;
 
     // Gives `window` the table's font, fixed caption and default button, and
-    // makes its controls.
-    Win32Controls(HWND window, const WindowSpec& spec, const WindowFonts& fonts,
+    // makes its controls, laid out at `layoutDpi` (the table's pixels are
+    // at 96 dpi).
+    Win32Controls(HWND window, const WindowSpec& spec, const WindowFonts& fonts, int layoutDpi,
                   Win32ProgramWindows& desktop, const MakeGrid& makeGrid);
+
+    // Lays the controls out again at `layoutDpi`, in `fonts` (made for it).
+    // The grid is moved only: its window scales its cells.
+    void Place(int layoutDpi, const WindowFonts& fonts);
 
     HWND Handle(ControlId id) const { return GetDlgItem(window_, id); }
     // The control a WM_COMMAND comes from: Esc's IDCANCEL is the cancel
@@ -51,6 +56,7 @@ public:
 
 private:
     const ControlSpec& Row(ControlId id) const;
+    RECT ScaledBounds(const ControlSpec& row, int layoutDpi) const;
     Cp932Edit& GuardOf(ControlId id);
 
     HWND window_;

@@ -73,6 +73,7 @@ MessageAnswer Win32ProgramWindows::ShowMessage(HWND owner, const std::wstring& t
                                                MessageButtons buttons) {
     const UINT type = buttons == MessageButtons::OkCancel ? MB_OKCANCEL : MB_OK;
     ++boxesOpen_;
+    if (fineTimer_ != nullptr) fineTimer_->Hold(false);
     const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), type);
     --boxesOpen_;
     return answer == IDOK ? MessageAnswer::Ok : MessageAnswer::Cancel;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/ProgramWindows.h"
+#include "ui/win32/FineTimer.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/ModalDialog.h"
 #include "ui/win32/Win32Api.h"
@@ -17,7 +18,10 @@ namespace kelvaro::ui::win32 {
 
 class Win32ProgramWindows : public ProgramWindows {
 public:
-    explicit Win32ProgramWindows(MessageLoop& loop) : loop_(loop) {}
+    // `fineTimer`, when given, is let go while a box is open: its loop runs
+    // no turn, so nothing is polled.
+    explicit Win32ProgramWindows(MessageLoop& loop, FineTimer* fineTimer = nullptr)
+        : loop_(loop), fineTimer_(fineTimer) {}
 
     void SetWindows(HWND main, ModalDialog* settings, ModalDialog* name);
 
@@ -58,6 +62,7 @@ private:
     bool RunDialog(ModalDialog& dialog);
 
     MessageLoop& loop_;
+    FineTimer* fineTimer_;
     HWND main_ = nullptr;
     ModalDialog* settings_ = nullptr;
     ModalDialog* name_ = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The windows' fonts: the gothic font of Japanese Windows, 12 pixels high, in
-// the Shift-JIS character set; a fixed-pitch one for the key grid. Made once
-// and kept while the windows live.
+// A window's fonts: the gothic font of Japanese Windows, 12 pixels high at
+// 96 dpi, in the Shift-JIS character set; a fixed-pitch one for the key
+// grid. Made for the dpi the window is laid out at, and made again when it
+// changes.
 
 #include "ui/win32/Win32Api.h"
 
@@ -10,10 +11,13 @@ namespace kelvaro::ui::win32 {
 
 class WindowFonts {
 public:
-    WindowFonts();
+    explicit WindowFonts(int layoutDpi);
     ~WindowFonts();
     WindowFonts(const WindowFonts&) = delete;
     WindowFonts& operator=(const WindowFonts&) = delete;
+
+    // Takes the other's fonts and gives it these to delete.
+    void Swap(WindowFonts& other) noexcept;
 
     HFONT Window() const { return window_; }
     HFONT FixedPitch() const { return fixedPitch_; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # kelvaro.exe carries what Windows reads from a program's resources: the
-# manifest (common controls 6, the user's rights, the supported systems), the
+# manifest (common controls 6, the user's rights, the supported systems, dpi
+# awareness per monitor), the
 # icon, and version information naming the project's version.
 # check-resources.sh KELVARO_EXE VERSION
 set -euo pipefail
@@ -15,7 +16,7 @@ fail() {
 
 grep -q 'RT_MANIFEST' <<<"$resources" || fail "no manifest"
 for needed in 'Microsoft.Windows.Common-Controls' 'version=""6.0.0.0""' \
-  'level=""asInvoker""' '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a'; do
+  'level=""asInvoker""' '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' 'PerMonitorV2' 'true/pm'; do
   grep -qF "$needed" <<<"$resources" || fail "the manifest lacks $needed"
 done
 grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "no icon"

@@ -3,13 +3,20 @@
 // does; a switch key sent with SendInput shows in the status row; WM_CLOSE
 // ends it the normal way and the files say so. The game whose window comes to
 // the front is chosen. A second one in the same folder says so and writes
-// nothing.
+// nothing. Started in the temporary folder it warns and goes on; at a screen
+// scale of 150 % its window is scaled and fits. Run by tests/umockdev's Wine
+// pad host, it sends a pad's d-pad to the window in front as keys and captures
+// presses into its grid.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/common/ControlIds.h"
 #include "ui/win32/Win32Api.h"
@@ -107,9 +114,16 @@ void SendKey(WORD virtualKey, bool down) {
 
 class Folder {
 public:
-    Folder() {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
+    // In the user's own folder by default: under the temporary folder the
+    // program warns at start.
+    explicit Folder(bool temporary = false) {
+        wchar_t base[MAX_PATH] = {};
+        if (temporary) {
+            GetTempPathW(MAX_PATH, base);
+        } else {
+            GetEnvironmentVariableW(L"USERPROFILE", base, MAX_PATH);
+            wcscat_s(base, L"\\");
+        }
         path_ = std::wstring(base) + L"kelvaro-exe-" + std::to_wstring(GetCurrentProcessId()) +
                 L"-" + std::to_wstring(GetTickCount64());
         CreateDirectoryW(path_.c_str(), nullptr);
@@ -346,6 +360,188 @@ TEST(KelvaroExeTest, ASecondInstanceInTheSameFolderSaysSoAndWritesNothing) {
     // The first goes on and ends as ever.
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(first), 0u);
+}
+
+TEST(KelvaroExeTest, StartedUnderTheTemporaryFolderItSaysSoAndGoesOn) {
+    Folder folder(true);
+    PROCESS_INFORMATION program = StartProgram(folder.Path());
+    ASSERT_NE(program.hProcess, nullptr);
+    const HWND box = WaitForWindow(program.dwProcessId, L"Kelvaro");
+    ASSERT_NE(box, nullptr);
+    std::wstring text;
+    EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&text));
+    EXPECT_NE(text.find(Wide("一時フォルダ")), std::wstring::npos);
+    EXPECT_NE(text.find(Wide("展開")), std::wstring::npos);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
+}
+
+// Wine takes the screen's dpi from the registry when a program starts.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(DWORD dpi) {
+        RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
+    }
+    ~ScreenDpi() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels"); }
+
+private:
+    static constexpr const wchar_t* kKey = L"Control Panel\\Desktop";
+};
+
+TEST(KelvaroExeTest, AtAScreenScaleOf150PercentTheMainWindowIsScaledAndFitsTheWorkArea) {
+    Folder folder;
+    PROCESS_INFORMATION program;
+    {
+        ScreenDpi dpi(144);
+        program = StartProgram(folder.Path());
+        ASSERT_NE(program.hProcess, nullptr);
+        WaitForInputIdle(program.hProcess, kWaitMs);
+    }
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    RECT window = {};
+    GetWindowRect(main, &window);
+    RECT client = {};
+    GetClientRect(main, &client);
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    std::printf(
+        "kelvaro: at 144 dpi the main window is %ldx%ld (client %ldx%ld) in a %ldx%ld work area\n",
+        window.right - window.left, window.bottom - window.top, client.right, client.bottom,
+        work.right - work.left, work.bottom - work.top);
+    EXPECT_GT(client.right, 873);
+    EXPECT_GT(client.bottom, 655);
+    EXPECT_GE(window.left, work.left);
+    EXPECT_GE(window.top, work.top);
+    EXPECT_LE(window.right, work.right);
+    EXPECT_LE(window.bottom, work.bottom);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
+}
+
+// --- With a pad: only when tests/umockdev's Wine pad host runs this program
+// under a Wine that has its emulated pad, and moves the pad when asked.
+
+bool PadHostPresent() { return GetEnvironmentVariableW(L"KELVARO_PAD_HOST", nullptr, 0) > 0; }
+
+// "hat X Y", "button B 1", "unplug": done when this returns.
+void MovePad(const char* command) {
+    std::printf("pad %s\n", command);
+    std::fflush(stdout);
+    char reply[16] = {};
+    std::fgets(reply, sizeof reply, stdin);
+}
+
+// The game: a window of another program, noting the keys it gets.
+class GameWindow {
+public:
+    GameWindow() {
+        WNDCLASSW type = {};
+        type.lpfnWndProc = &Procedure;
+        type.hInstance = GetModuleHandleW(nullptr);
+        type.lpszClassName = L"KelvaroTestGame";
+        RegisterClassW(&type);
+        window_ = CreateWindowExW(0, L"KelvaroTestGame", L"Game", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                  0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~GameWindow() { DestroyWindow(window_); }
+    HWND Handle() const { return window_; }
+
+    // Handles the messages that came; true when `message` with `key` was
+    // among them since the last true.
+    bool Got(UINT message, WPARAM key) {
+        MSG next;
+        while (PeekMessageW(&next, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&next);
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            if (keys_[i].first == message && keys_[i].second == key) {
+                keys_.erase(keys_.begin(), keys_.begin() + static_cast<ptrdiff_t>(i) + 1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_KEYDOWN || message == WM_KEYUP) keys_.emplace_back(message, wParam);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    static inline std::vector<std::pair<UINT, WPARAM>> keys_;
+    HWND window_;
+};
+
+// Whether WinMM reads pad 0 as this process sees it.
+bool PadZeroPresent() {
+    JOYINFOEX info = {};
+    info.dwSize = sizeof info;
+    info.dwFlags = JOY_RETURNALL;
+    return joyGetPosEx(0, &info) == JOYERR_NOERROR;
+}
+
+TEST(KelvaroExePadTest, ThePadReachesAnotherWindowAndIsCapturedIntoTheGridAndAnUnplugIsSeen) {
+    if (!PadHostPresent()) GTEST_SKIP() << "needs the Wine pad host of tests/umockdev";
+    // Wine's pad driver finds the pad a few seconds after the session starts.
+    ASSERT_TRUE(WaitUntil(PadZeroPresent));
+    Folder folder;
+    // Player 1 plays type 1: pad 0 left is Z; player 2 type 2.
+    ASSERT_TRUE(CopyFileW(HostPath(KELVARO_WORKED_EXAMPLE).c_str(),
+                          folder.File(L"game.gmp").c_str(), FALSE));
+    PROCESS_INFORMATION program = StartProgram(folder.Path());
+    ASSERT_NE(program.hProcess, nullptr);
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }));
+
+    // Moved until it shows: Kelvaro's WinMM finds the pad some seconds after
+    // the start, and what is held while it looks counts as no new press.
+    auto pulse = [&](const char* press, const char* release, const std::function<bool()>& shown) {
+        return WaitUntil([&] {
+            MovePad(press);
+            Sleep(300);
+            MovePad(release);
+            Sleep(300);
+            return shown();
+        });
+    };
+
+    // The d-pad (WinMM's point of view hat, folded into the directions)
+    // presses and lets go of player 1's key in the window in front.
+    {
+        GameWindow game;
+        ASSERT_TRUE(WaitUntil([&] {
+            SetForegroundWindow(game.Handle());
+            return GetForegroundWindow() == game.Handle();
+        }));
+        bool down = false;
+        EXPECT_TRUE(pulse("hat -1 0", "hat 0 0", [&] {
+            down = down || game.Got(WM_KEYDOWN, 'Z');
+            return down && game.Got(WM_KEYUP, 'Z');
+        }));
+    }
+
+    // In the main window a button row's cell takes the next press, and the
+    // cell below the one after: type 2's, at 96 dpi in the middle of (2, 2).
+    ASSERT_TRUE(WaitUntil([&] {
+        SetForegroundWindow(main);
+        return GetForegroundWindow() == main;
+    }));
+    const HWND grid = GetDlgItem(main, kelvaro::ui::kMainGrid);
+    PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(224, 60));
+    PostMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(224, 60));
+    EXPECT_TRUE(pulse("button 3 1", "button 3 0",
+                      [&] { return GridCell(program.hProcess, grid, 2, 2) == L"PAD 0-3"; }));
+    EXPECT_TRUE(pulse("hat -1 0", "hat 0 0",
+                      [&] { return GridCell(program.hProcess, grid, 2, 3) == Wide("PAD 0←"); }));
+
+    MovePad("unplug");
+    EXPECT_TRUE(WaitUntil([] { return !PadZeroPresent(); }));
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The main window on Win32: its layout, the game list, the assignment grid
 // and the idle turns that write into it.
 
+#include <cstdio>
 #include <vector>
 
 #include "WindowFixture.h"
 #include "WindowPicture.h"
+#include "ui/win32/WindowScale.h"
 
 namespace kelvaro::testing {
 
@@ -30,10 +32,11 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindows
     MainWindow& main = shell->Main();
     const HWND window = main.Handle();
     EXPECT_EQ(WindowTextOf(window), Wide("Kelvaro　ver1.0"));
+    // The table's pixels at 96 dpi, scaled at any other.
     RECT client;
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 873);
-    EXPECT_EQ(client.bottom, 655);
+    EXPECT_EQ(client.right, Scaled(873, main.LayoutDpi()));
+    EXPECT_EQ(client.bottom, Scaled(655, main.LayoutDpi()));
 
     const HWND list = main.Control(kMainFileList);
     EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
@@ -94,7 +97,69 @@ TEST_F(MainWindowViewTest, StartUpInAnEmptyFolderShowsTheDefaultGameInTheWindows
     if (GetEnvironmentVariableW(L"KELVARO_WINDOWS_PICTURE", picture, MAX_PATH) > 0) {
         RunFor(500);
         EXPECT_TRUE(SaveWindowPicture(window, L"Z:" + std::wstring(picture)));
+        RECT frame;
+        GetWindowRect(window, &frame);
+        RECT work;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        std::printf(
+            "kelvaro: main window %ldx%ld at %d dpi (laid out at %d) in a %ldx%ld work area\n",
+            frame.right - frame.left, frame.bottom - frame.top, WindowDpi(window), main.LayoutDpi(),
+            work.right - work.left, work.bottom - work.top);
     }
+}
+
+// Moved to a monitor of another scale, the window takes the place the
+// system suggests and lays its controls, fonts and grid out anew.
+TEST_F(MainWindowViewTest, AChangeOfDpiRelaysTheWindowOutAtTheNewScale) {
+    MainWindow& main = shell->Main();
+    const HWND window = main.Handle();
+    const int before = main.LayoutDpi();
+    const int after = before * 5 / 4;
+    RECT suggested;
+    GetWindowRect(window, &suggested);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(after, after),
+                 reinterpret_cast<LPARAM>(&suggested));
+
+    // A 1024x768 desktop may not hold the whole of it: fitted, but grown.
+    const int layoutDpi = main.LayoutDpi();
+    EXPECT_GT(layoutDpi, before);
+    EXPECT_LE(layoutDpi, after);
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, Scaled(873, layoutDpi));
+    EXPECT_EQ(client.bottom, Scaled(655, layoutDpi));
+    const RECT list = PlaceInParent(main.Control(kMainFileList));
+    EXPECT_EQ(list.left, Scaled(8, layoutDpi));
+    EXPECT_EQ(list.top, Scaled(49 + 8, layoutDpi));
+    EXPECT_EQ(list.bottom - list.top, Scaled(589, layoutDpi));
+    const RECT cell = main.Grid().CellRect({1, 1});
+    EXPECT_EQ(cell.right - cell.left, Scaled(64, layoutDpi));
+    EXPECT_EQ(cell.bottom - cell.top, Scaled(24, layoutDpi));
+    LOGFONTW font = {};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(main.Control(kMainSetGame), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -Scaled(12, layoutDpi));
+    // The caption of a label keeps its text's size in the new font.
+    RECT label;
+    GetWindowRect(main.Control(kMainCommentCaption), &label);
+    EXPECT_GE(label.bottom - label.top, Scaled(12, layoutDpi));
+}
+
+// A game run as administrator drops Kelvaro's keys: the caption says so
+// until a game that takes them is in front.
+TEST_F(MainWindowViewTest, TheCaptionSaysWhenTheGameInFrontRefusesKeys) {
+    const HWND game = CreateWindowExW(0, L"STATIC", L"Game", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                      200, 100, nullptr, nullptr, nullptr, nullptr);
+    const std::wstring plain = Wide("Kelvaro　ver1.0");
+    const std::wstring refused = plain + Wide(
+                                             "　－　管理者として動くゲームにはキーを送れません。"
+                                             "Kelvaro も管理者として起動してください");
+    platform.foregroundRefusesKeys = true;
+    SetForegroundWindow(game);
+    EXPECT_TRUE(RunUntil([&] { return WindowTextOf(shell->Main().Handle()) == refused; }));
+    platform.foregroundRefusesKeys = false;
+    EXPECT_TRUE(RunUntil([&] { return WindowTextOf(shell->Main().Handle()) == plain; }));
+    DestroyWindow(game);
 }
 
 TEST_F(MainWindowViewTest, ClicksSelectCellsAndARightClickClearsOnlyCellsAndTheMapping) {

@@ -73,6 +73,62 @@ TEST_F(ShellTest, DeleteAsksInABoxOfTheMainWindowWithoutIconAndCancelKeepsTheGam
     EXPECT_TRUE(platform.FileExists(Cp932("新規ゲーム.gmp")));
 }
 
+// Wake-ups whose need of polling the test sets, as pads being read would.
+class PolledWakeUps final : public WakeUps {
+public:
+    std::span<const int> Descriptors() const override { return {}; }
+    uint32_t Version() const override { return 0; }
+    bool Drain(int) override { return false; }
+    bool AfterTurn() override { return false; }
+    bool NeedsPolling() const override { return polling; }
+    int EchoDescriptor() const override { return -1; }
+    bool EchoAwaited() const override { return false; }
+    std::chrono::milliseconds EchoWait() const override { return std::chrono::milliseconds(0); }
+
+    std::atomic<bool> polling{true};
+};
+
+TEST_F(ShellTest, TheFineTimerIsHeldOnlyWhilePadsArePolled) {
+    PolledWakeUps wakeUps;
+    shell = std::make_unique<Shell>(platform, &wakeUps);
+    shell->Start();
+    // Seen while the loop runs: it lets the timer go when it returns.
+    auto seenInLoop = [&](bool held) {
+        bool seen = false;
+        RunUntil([&] { return seen = seen || shell->FineTimerHeld() == held; });
+        return seen;
+    };
+    EXPECT_TRUE(seenInLoop(true));
+    wakeUps.polling = false;
+    EXPECT_TRUE(seenInLoop(false));
+    wakeUps.polling = true;
+    EXPECT_TRUE(seenInLoop(true));
+
+    // A box stops the turns: nothing is polled while it is open.
+    Probe held([&] { return static_cast<LRESULT>(shell->FineTimerHeld()); });
+    LRESULT heldInBox = -1;
+    WhenReady act([&] { return OpenBox(uiThread) != nullptr; },
+                  [&] {
+                      Sleep(100);
+                      heldInBox = held.Read();
+                      PostMessageW(OpenBox(uiThread), WM_COMMAND, IDCANCEL, 0);
+                  });
+    // Clicked once the loop holds the timer again.
+    bool clicked = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!clicked && shell->FineTimerHeld()) {
+            Click(shell->Main().Handle(), kMainDelGame);
+            clicked = true;
+        }
+        return act.Acted() && shell->Windows().BoxesOpen() == 0;
+    }));
+    EXPECT_EQ(heldInBox, 0);
+
+    PostMessageW(shell->Main().Handle(), WM_CLOSE, 0, 0);
+    shell->Run();
+    EXPECT_FALSE(shell->FineTimerHeld());
+}
+
 class CloseTest : public ShellTest, public ::testing::WithParamInterface<UINT> {};
 
 // The close box, WM_QUIT and the console's Ctrl-C message take one path:
