@@ -259,7 +259,7 @@ class GameWindow {
 public:
     explicit GameWindow(const std::wstring& title) {
         WNDCLASSW windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpfnWndProc = &Procedure;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = L"KelvaroTestGame";
         RegisterClassW(&windowClass);  // fails harmlessly when already registered
@@ -270,6 +270,7 @@ public:
     ~GameWindow() { DestroyWindow(window_); }
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
+    HWND Handle() const { return window_; }
 
     // Brings it to the front, as the user does by clicking it.
     bool ToFront() {
@@ -284,7 +285,26 @@ public:
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     }
 
+    // Handles the messages that came; true when `message` with `key` was
+    // among them since the last true.
+    bool Got(UINT message, WPARAM key) {
+        Pump();
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            if (keys_[i].first == message && keys_[i].second == key) {
+                keys_.erase(keys_.begin(), keys_.begin() + static_cast<ptrdiff_t>(i) + 1);
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
+    // Notes the keys a game window gets.
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_KEYDOWN || message == WM_KEYUP) keys_.emplace_back(message, wParam);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    static inline std::vector<std::pair<UINT, WPARAM>> keys_;
     HWND window_ = nullptr;
 };
 
@@ -436,44 +456,6 @@ void MovePad(const char* command) {
     std::fgets(reply, sizeof reply, stdin);
 }
 
-// The game: a window of another program, noting the keys it gets.
-class GameWindow {
-public:
-    GameWindow() {
-        WNDCLASSW type = {};
-        type.lpfnWndProc = &Procedure;
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.lpszClassName = L"KelvaroTestGame";
-        RegisterClassW(&type);
-        window_ = CreateWindowExW(0, L"KelvaroTestGame", L"Game", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                  0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~GameWindow() { DestroyWindow(window_); }
-    HWND Handle() const { return window_; }
-
-    // Handles the messages that came; true when `message` with `key` was
-    // among them since the last true.
-    bool Got(UINT message, WPARAM key) {
-        MSG next;
-        while (PeekMessageW(&next, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&next);
-        for (size_t i = 0; i < keys_.size(); ++i) {
-            if (keys_[i].first == message && keys_[i].second == key) {
-                keys_.erase(keys_.begin(), keys_.begin() + static_cast<ptrdiff_t>(i) + 1);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_KEYDOWN || message == WM_KEYUP) keys_.emplace_back(message, wParam);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    static inline std::vector<std::pair<UINT, WPARAM>> keys_;
-    HWND window_;
-};
-
 // Whether WinMM reads pad 0 as this process sees it.
 bool PadZeroPresent() {
     JOYINFOEX info = {};
@@ -511,7 +493,7 @@ TEST(KelvaroExePadTest, ThePadReachesAnotherWindowAndIsCapturedIntoTheGridAndAnU
     // The d-pad (WinMM's point of view hat, folded into the directions)
     // presses and lets go of player 1's key in the window in front.
     {
-        GameWindow game;
+        GameWindow game(L"Game");
         ASSERT_TRUE(WaitUntil([&] {
             SetForegroundWindow(game.Handle());
             return GetForegroundWindow() == game.Handle();
