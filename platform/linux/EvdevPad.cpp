@@ -11,9 +11,9 @@
 namespace kelvaro::linux_backend {
 namespace {
 
-// A bound on the events taken in one wake-up, for a file that never runs
-// dry; what is left wakes the loop again.
-constexpr int kMaxEventsPerDrain = 4096;
+// A bound on the reads of one wake-up, for a file that never runs dry; what
+// is left wakes the loop again.
+constexpr int kMaxReadsPerDrain = 16;
 
 bool IsHat(int code) { return code >= ABS_HAT0X && code <= ABS_HAT3Y; }
 
@@ -107,32 +107,45 @@ std::string EvdevPad::Model() const {
 }
 
 EvdevPad::Drained EvdevPad::Drain() {
-    input_event event;
+    // The file is read here rather than through libevdev_next_event, which
+    // reads once more to hear "empty" after every report: a read that does
+    // not fill the buffer took everything there was, and what comes later
+    // wakes the loop again. libevdev keeps the state and makes good what the
+    // kernel dropped.
+    input_event events[kEventsPerRead];
     bool took = false;
-    for (int events = 0; events < kMaxEventsPerDrain; ++events) {
-        int status = libevdev_next_event(device_, LIBEVDEV_READ_FLAG_NORMAL, &event);
-        if (status == LIBEVDEV_READ_STATUS_SUCCESS) {
-            took = true;
-            continue;
+    bool dropped = false;
+    for (int reads = 0; reads < kMaxReadsPerDrain; ++reads) {
+        const ssize_t got = read(fd_, events, sizeof events);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (got <= 0) return Drained::Ended;  // the device went (ENODEV) or fails
+        took = true;
+        const size_t count = static_cast<size_t>(got) / sizeof(input_event);
+        for (size_t i = 0; i < count; ++i) {
+            const input_event& event = events[i];
+            if (event.type == EV_SYN && event.code == SYN_DROPPED) dropped = true;
+            if (event.type == EV_KEY || event.type == EV_ABS)
+                libevdev_set_event_value(device_, event.type, event.code, event.value);
         }
-        if (status == LIBEVDEV_READ_STATUS_SYNC) {
-            // The kernel's queue overflowed: libevdev has asked the device
-            // for its state; its catch-up events are taken here.
-            took = true;
-            while (status == LIBEVDEV_READ_STATUS_SYNC)
-                status = libevdev_next_event(device_, LIBEVDEV_READ_FLAG_SYNC, &event);
-            continue;
-        }
-        if (status == -EINTR) continue;
-        if (status == -EAGAIN) break;
-        // The device went (ENODEV) or fails.
-        return Drained::Ended;
+        if (count < std::size(events)) break;
     }
+    if (dropped) Resynchronise();
     if (!took) return Drained::Nothing;
     const PadReading now = ReadState();
     if (now == reading_) return Drained::Nothing;
     reading_ = now;
     return Drained::Changed;
+}
+
+void EvdevPad::Resynchronise() {
+    // libevdev asks the device for its whole state and hands over the
+    // changes as events, which are taken here; what the file still held is
+    // dropped with it, the state now being newer.
+    input_event event;
+    int status = libevdev_next_event(device_, LIBEVDEV_READ_FLAG_FORCE_SYNC, &event);
+    while (status == LIBEVDEV_READ_STATUS_SYNC)
+        status = libevdev_next_event(device_, LIBEVDEV_READ_FLAG_SYNC, &event);
 }
 
 PadReading EvdevPad::ReadState() const {

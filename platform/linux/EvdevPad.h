@@ -57,10 +57,13 @@ public:
 private:
     EvdevPad(int fd, libevdev* device, std::string node);
     void Describe(std::string_view driver, Kind kind);
+    void Resynchronise();
     PadReading ReadState() const;
 
     // Keys past these are not read.
     static constexpr int kReadKeys = 64;
+    // More than a pad sends between two wake-ups.
+    static constexpr int kEventsPerRead = 64;
     struct Axis {
         int code = -1;
         int32_t min = 0;
