@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace kelvaro::linux_backend {
 namespace {
@@ -112,23 +113,31 @@ EvdevPad::Drained EvdevPad::Drain() {
     // not fill the buffer took everything there was, and what comes later
     // wakes the loop again. libevdev keeps the state and makes good what the
     // kernel dropped.
-    input_event events[kEventsPerRead];
+    alignas(input_event) unsigned char buffer[kEventsPerRead * sizeof(input_event)];
     bool took = false;
     bool dropped = false;
     for (int reads = 0; reads < kMaxReadsPerDrain; ++reads) {
-        const ssize_t got = read(fd_, events, sizeof events);
+        // The kernel gives whole events; a file that may not (a terminal
+        // standing in for a device) keeps a split event's head for later.
+        std::memcpy(buffer, split_.data(), splitBytes_);
+        const size_t room = sizeof buffer - splitBytes_;
+        const ssize_t got = read(fd_, buffer + splitBytes_, room);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         if (got <= 0) return Drained::Ended;  // the device went (ENODEV) or fails
         took = true;
-        const size_t count = static_cast<size_t>(got) / sizeof(input_event);
+        const size_t bytes = splitBytes_ + static_cast<size_t>(got);
+        const size_t count = bytes / sizeof(input_event);
+        splitBytes_ = bytes % sizeof(input_event);
+        std::memcpy(split_.data(), buffer + count * sizeof(input_event), splitBytes_);
         for (size_t i = 0; i < count; ++i) {
-            const input_event& event = events[i];
+            input_event event;
+            std::memcpy(&event, buffer + i * sizeof(input_event), sizeof event);
             if (event.type == EV_SYN && event.code == SYN_DROPPED) dropped = true;
             if (event.type == EV_KEY || event.type == EV_ABS)
                 libevdev_set_event_value(device_, event.type, event.code, event.value);
         }
-        if (count < std::size(events)) break;
+        if (static_cast<size_t>(got) < room) break;
     }
     if (dropped) Resynchronise();
     if (!took) return Drained::Nothing;

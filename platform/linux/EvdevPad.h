@@ -81,6 +81,8 @@ private:
     int hatX_ = -1;
     int hatY_ = -1;
     PadReading reading_;
+    std::array<unsigned char, sizeof(input_event)> split_{};
+    size_t splitBytes_ = 0;
 };
 
 }  // namespace kelvaro::linux_backend

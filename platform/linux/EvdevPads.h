@@ -37,8 +37,6 @@ public:
     std::span<const int> Descriptors() const { return {fds_.data(), fdCount_}; }
     // Changes whenever the descriptors do.
     uint32_t Version() const { return version_; }
-    // Whether a pad plugged in or out is noticed.
-    bool FollowsPlugging() const { return devices_.Descriptor() >= 0; }
     // Takes in what waits on one of the descriptors; true when a reading
     // changed or a pad came or went.
     bool Drain(int fd);

@@ -30,7 +30,7 @@ bool LinuxWakeUps::Drain(int fd) {
 
 bool LinuxWakeUps::AfterTurn() {
     const bool keysPolled = display_.Get() != nullptr && !keys_.ReportsKeyChanges();
-    needsPolling_ = !pads_.FollowsPlugging() || keysPolled || windows_.TakeUnwatchedRead();
+    needsPolling_ = keysPolled || windows_.TakeUnwatchedRead();
     // Events that the turn's own requests took off the connection show on no
     // descriptor: taken in here.
     const bool queuedChanges = display_.DropQueuedEvents();

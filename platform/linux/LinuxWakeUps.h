@@ -2,9 +2,11 @@
 
 // The Linux backend's wake-ups: the pads' device files, the udev monitor for
 // pads plugged in or out, and the X connection, which brings raw key events
-// and the changes of the window in front. Polling is needed while plugging
-// cannot be followed, while the X server reports no key changes, and while
-// the window in front has no notice of change (no window manager).
+// and the changes of the window in front. Polling is needed while the X
+// server reports no key changes, and while the window in front has no notice
+// of change (no window manager). Pads need none: every pad has a file, and
+// without udev's monitor (no udev daemon) polling would find no new pad
+// either.
 
 #include <array>
 

@@ -81,7 +81,7 @@ TEST_F(EvdevPadsTest, NoPadAtAllIsNormal) {
     Start();
     for (int slot : {-1, 0, 15, 16}) EXPECT_FALSE(pads_->Read(slot)) << slot;
     EXPECT_EQ(pads_->ConnectionCount(), 0u);
-    EXPECT_TRUE(pads_->FollowsPlugging());
+    EXPECT_EQ(pads_->Descriptors().size(), 1u) << "the udev monitor";
 }
 
 TEST_F(EvdevPadsTest, ReadsScaledAxesAndTheFirst26ButtonsInRawOrder) {
