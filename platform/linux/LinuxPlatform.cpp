@@ -16,8 +16,6 @@ LinuxPlatform::LinuxPlatform(const char* displayName)
 
 std::optional<PadReading> LinuxPlatform::ReadPad(int pad) { return pads_.Read(pad); }
 
-void LinuxPlatform::BeginPadPoll() { pads_.Update(); }
-
 uint32_t LinuxPlatform::PadConnectionCount() const { return pads_.ConnectionCount(); }
 
 uint16_t LinuxPlatform::ScanCodeOf(uint16_t virtualKey) {

@@ -1,14 +1,14 @@
 #pragma once
 
-// The Linux backend of the platform seam: SDL2 pads, XTest key events, key
+// The Linux backend of the platform seam: evdev pads, XTest key events, key
 // state and window titles from the X server, POSIX files. Without an X server
 // everything still works: key events are dropped, every key is up and the
 // foreground title is empty.
 
 #include "platform/Platform.h"
+#include "platform/linux/EvdevPads.h"
 #include "platform/linux/LinuxWakeUps.h"
 #include "platform/linux/PosixFiles.h"
-#include "platform/linux/SdlPads.h"
 #include "platform/linux/X11Display.h"
 #include "platform/linux/X11Keys.h"
 #include "platform/linux/X11Windows.h"
@@ -27,8 +27,9 @@ public:
     // What wakes the idle loop when a pad, a key or the window in front changes.
     WakeUps& WakeUpSources() { return wakeUps_; }
 
+    // A pad's reading is what its device file last reported to the
+    // wake-ups: reading it asks the system for nothing.
     std::optional<PadReading> ReadPad(int pad) override;
-    void BeginPadPoll() override;
     uint32_t PadConnectionCount() const override;
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
@@ -52,7 +53,7 @@ private:
     linux_backend::X11Display display_;
     linux_backend::X11Keys keys_;
     linux_backend::X11Windows windows_;
-    linux_backend::SdlPads pads_;
+    linux_backend::EvdevPads pads_;
     linux_backend::LinuxWakeUps wakeUps_;
     linux_backend::PosixFiles files_;
     int fileError_ = 0;

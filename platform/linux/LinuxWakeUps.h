@@ -1,29 +1,28 @@
 #pragma once
 
-// The Linux backend's wake-ups: the pads' device files, the device folder for
+// The Linux backend's wake-ups: the pads' device files, the udev monitor for
 // pads plugged in or out, and the X connection, which brings raw key events
-// and the changes of the window in front. Polling is needed while a pad has
-// no device file to watch, while plugging cannot be watched, while the X
+// and the changes of the window in front. Polling is needed while the X
 // server reports no key changes, and while the window in front has no notice
-// of change (no window manager).
+// of change (no window manager). Pads need none: every pad has a file, and
+// without udev's monitor (no udev daemon) polling would find no new pad
+// either.
 
 #include <array>
 
+#include "platform/InputCodes.h"
 #include "platform/WakeUps.h"
-#include "platform/linux/DeviceFolderWatch.h"
-#include "platform/linux/PadDeviceFiles.h"
 
 namespace kelvaro::linux_backend {
 
-class SdlPads;
+class EvdevPads;
 class X11Display;
 class X11Keys;
 class X11Windows;
 
 class LinuxWakeUps final : public WakeUps {
 public:
-    LinuxWakeUps(const SdlPads& pads, X11Display& display, const X11Keys& keys,
-                 X11Windows& windows);
+    LinuxWakeUps(EvdevPads& pads, X11Display& display, const X11Keys& keys, X11Windows& windows);
 
     std::span<const int> Descriptors() const override { return {fds_.data(), fdCount_}; }
     uint32_t Version() const override { return version_; }
@@ -39,17 +38,15 @@ public:
 private:
     void Collect();
 
-    const SdlPads& pads_;
+    EvdevPads& pads_;
     X11Display& display_;
     const X11Keys& keys_;
     X11Windows& windows_;
-    PadDeviceFiles padFiles_;
-    DeviceFolderWatch folder_;
-    // The X connection, the device folder and one per pad.
-    std::array<int, 2 + kPadCount> fds_{};
+    // The X connection and the pads' own.
+    std::array<int, 1 + 1 + 2 * kPadCount> fds_{};
     size_t fdCount_ = 0;
     uint32_t version_ = 0;
-    uint32_t padFilesVersion_ = 0;
+    uint32_t padsVersion_ = 0;
     bool needsPolling_ = false;
     uint64_t keysSent_ = 0;
     int echoFd_ = -1;

@@ -1,7 +1,9 @@
 #include "platform/linux/X11Keys.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <xcb/xtest.h>
 
 #include <ctime>
 
@@ -46,6 +48,10 @@ X11Keys::~X11Keys() {
 
 void X11Keys::Send(const KeyEvent* events, int count) {
     if (!canSend_ || count <= 0) return;
+    // Through XCB, which writes the requests without reading what the server
+    // sent meanwhile, as XFlush also does: the keys come back as raw key
+    // events, which the wake-ups take in with the next turn's, in one read.
+    xcb_connection_t* connection = XGetXCBConnection(display_.Get());
     for (int i = 0; i < count; ++i) {
         const int vk = events[i].virtualKey;
         const bool down = (events[i].flags & kKeyEventKeyUp) == 0;
@@ -53,14 +59,15 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         if (!down && vk < 256 && held_[pressedOn_[vk]]) keycode = pressedOn_[vk];
         if (keycode == 0) keycode = keycodes_.KeycodeToSend(vk, held_);
         if (keycode == 0) continue;
-        XTestFakeKeyEvent(display_.Get(), keycode, down, CurrentTime);
+        xcb_test_fake_input(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE,
+                            static_cast<uint8_t>(keycode), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         ++sentCount_;
         held_[keycode] = down;
         // Known now, before the server's raw events tell it back.
         if (ReportsKeyChanges()) SetKeymapBit(keycode, down);
         if (vk < 256) pressedOn_[vk] = down ? static_cast<uint8_t>(keycode) : 0;
     }
-    XFlush(display_.Get());
+    xcb_flush(connection);
     // Our own events change what the next query sees; with raw key events
     // they come back as those and change the kept state.
     if (!ReportsKeyChanges()) keymapStale_ = true;

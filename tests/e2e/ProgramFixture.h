@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole program as kelvaro wires it, on the X server in $DISPLAY: the Qt
-// windows on xcb, the Linux backend, two virtual pads, and a separate X client
+// windows on xcb, the Linux backend, two emulated pads, and a separate X client
 // standing in for the game, which holds the input focus under a known title
 // and records the keys it receives. The game is a file in a fresh temporary
 // folder, loaded by the program's first idle turn.
@@ -116,11 +116,11 @@ protected:
 private:
     struct Program {
         ui::QtProgramWindows desktop;
-        ObservedLinuxPlatform platform;
-        // After the backend, which starts SDL; plugged in before the first
-        // idle turn loads the game, as pads are when the program starts.
+        // Plugged in before the backend starts, as pads are when the program
+        // starts.
         std::unique_ptr<VirtualPad> pad0;
         std::unique_ptr<VirtualPad> pad1;
+        ObservedLinuxPlatform platform;
         ui::Shell shell;
         explicit Program(bool virtualPads);
     };

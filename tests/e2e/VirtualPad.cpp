@@ -1,41 +1,45 @@
 #include "e2e/VirtualPad.h"
 
-#include <SDL.h>
+#include <linux/input-event-codes.h>
+
+#include "umockdev/EmulatedPads.h"
 
 namespace kelvaro::testing {
+namespace {
+
+constexpr int kButtons = 12;
+
+// One testbed for the whole run: a device's name cannot be added twice to
+// one, and the pads of every test take new names there.
+EmulatedPads& Testbed() {
+    static EmulatedPads pads;
+    return pads;
+}
+
+}  // namespace
 
 VirtualPad::VirtualPad(uint16_t productId) {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = 2;
-    desc.nbuttons = 26;
-    desc.vendor_id = 0x1234;
-    desc.product_id = productId;
-    desc.name = "Kelvaro virtual pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
-    if (device < 0) return;
-    instance_ = SDL_JoystickGetDeviceInstanceID(device);
-    // SDL takes values only for an open device.
-    joystick_ = SDL_JoystickOpen(device);
+    PadModel model;
+    model.name = "Kelvaro virtual pad";
+    model.vendor = 0x1234;
+    model.product = productId;
+    model.version = 1;
+    for (int b = 0; b < kButtons; ++b) model.keys.push_back(static_cast<uint16_t>(BTN_SOUTH + b));
+    model.axes = {ABS_X, ABS_Y};
+    pad_ = Testbed().Plug(model);
 }
 
 VirtualPad::~VirtualPad() { Unplug(); }
 
 void VirtualPad::SetButton(int button, bool down) {
-    if (joystick_) SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    if (pad_ >= 0 && button >= 0 && button < kButtons)
+        Testbed().SetKey(pad_, static_cast<uint16_t>(BTN_SOUTH + button), down);
 }
 
 void VirtualPad::Unplug() {
-    if (!joystick_) return;
-    for (int device = 0; device < SDL_NumJoysticks(); ++device) {
-        if (SDL_JoystickGetDeviceInstanceID(device) == instance_) {
-            SDL_JoystickDetachVirtual(device);
-            break;
-        }
-    }
-    SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
+    if (pad_ < 0) return;
+    Testbed().Unplug(pad_);
+    pad_ = -1;
 }
 
 }  // namespace kelvaro::testing

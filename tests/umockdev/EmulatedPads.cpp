@@ -63,6 +63,7 @@ struct EmulatedPad {
     std::string node;
     UMockdevIoctlBase* handler = nullptr;
     std::string testbedRoot;
+    std::string hardware;      // the sysfs path of its hardware, empty for none
     std::string deviceNumber;  // "13:M"
     mutable std::mutex lock;
     uint8_t keys[KEY_MAX / 8 + 1] = {};
@@ -134,6 +135,17 @@ gboolean HandleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer d
         } else if (nr == _IOC_NR(EVIOCGNAME(0))) {
             result = static_cast<long>(std::min(size, model.name.size() + 1));
             std::memcpy(answer.data(), model.name.c_str(), static_cast<size_t>(result));
+        } else if (nr == _IOC_NR(EVIOCGVERSION)) {
+            const int version = EV_VERSION;
+            std::memcpy(answer.data(), &version, std::min(size, sizeof version));
+        } else if (nr == _IOC_NR(EVIOCGUNIQ(0)) && !model.serial.empty()) {
+            result = static_cast<long>(std::min(size, model.serial.size() + 1));
+            std::memcpy(answer.data(), model.serial.c_str(), static_cast<size_t>(result));
+        } else if (nr == _IOC_NR(EVIOCGUNIQ(0)) || nr == _IOC_NR(EVIOCGPHYS(0))) {
+            result = -ENOENT;  // what the kernel says of a device without one
+        } else if (nr == _IOC_NR(EVIOCGPROP(0)) || nr == _IOC_NR(EVIOCGLED(0)) ||
+                   nr == _IOC_NR(EVIOCGSW(0))) {
+            result = static_cast<long>(size);  // none set
         } else if (nr == _IOC_NR(EVIOCGKEY(0))) {
             std::memcpy(answer.data(), pad->keys, std::min(size, sizeof pad->keys));
             result = static_cast<long>(std::min(size, sizeof pad->keys));
@@ -155,15 +167,15 @@ gboolean HandleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer d
                    std::count(model.axes.begin(), model.axes.end(), nr - _IOC_NR(EVIOCGABS(0))) >
                        0) {
             const uint16_t axis = static_cast<uint16_t>(nr - _IOC_NR(EVIOCGABS(0)));
-            input_absinfo info{pad->axisValues[axis], -32768, 32767, 16, 128, 1};
+            input_absinfo info{pad->axisValues[axis], model.axisMin, model.axisMax, 16, 128, 1};
             if (IsHat(axis)) info = {pad->axisValues[axis], -1, 1, 0, 0, 0};
             std::memcpy(answer.data(), &info, std::min(size, sizeof info));
         } else {
-            result = -1;
+            result = -EINVAL;
         }
     }
     if (result < 0) {
-        umockdev_ioctl_client_complete(client, -1, EINVAL);
+        umockdev_ioctl_client_complete(client, -1, static_cast<int>(-result));
         return TRUE;
     }
     GError* error = nullptr;
@@ -252,7 +264,10 @@ int EmulatedPads::Plug(const PadModel& model) {
     // With a driver, the input device sits below the hardware's device (here
     // a HID device), which names its driver as the kernel does.
     std::string hardware;
-    if (!model.driver.empty()) {
+    const bool touchpad = model.touchpadOf >= 0 && model.touchpadOf < pad->number;
+    if (touchpad) {
+        hardware = impl_->pads[model.touchpadOf]->hardware;
+    } else if (!model.driver.empty()) {
         char id[32];
         std::snprintf(id, sizeof id, "%04X:%04X:%04X.%04X", model.bus, model.vendor, model.product,
                       pad->number + 1);
@@ -268,18 +283,21 @@ int EmulatedPads::Plug(const PadModel& model) {
     g_signal_connect(pad->handler, "handle-ioctl", G_CALLBACK(HandleIoctl), pad.get());
     g_signal_connect(pad->handler, "client-connected", G_CALLBACK(OpenerConnected), pad.get());
     GError* error = nullptr;
-    // Before the device: SDL probes it as soon as it is added.
+    // Before the device: a reader may open it as soon as it is added.
     if (!umockdev_testbed_attach_ioctl(impl_->testbed, pad->node.c_str(), pad->handler, &error)) {
         g_clear_error(&error);
         return -1;
     }
-    std::string description =
-        "P: " + input + "/event" + std::to_string(event) + "\nN: input/event" +
-        std::to_string(event) + "\nE: DEVNAME=" + pad->node +
-        "\nE: SUBSYSTEM=input\nE: ID_INPUT=1\nE: ID_INPUT_JOYSTICK=1\nE: MAJOR=13\nE: MINOR=" +
-        std::to_string(64 + event) + "\nA: dev=" + pad->deviceNumber + "\n\nP: " + input +
-        "\nE: SUBSYSTEM=input\nA: name=" + model.name + "\n";
-    if (!hardware.empty())
+    std::string description = "P: " + input + "/event" + std::to_string(event) +
+                              "\nN: input/event" + std::to_string(event) +
+                              "\nE: DEVNAME=" + pad->node +
+                              "\nE: SUBSYSTEM=input\nE: ID_INPUT=1\nE: " +
+                              (touchpad ? "ID_INPUT_TOUCHPAD" : "ID_INPUT_JOYSTICK") +
+                              "=1\nE: MAJOR=13\nE: MINOR=" + std::to_string(64 + event) +
+                              "\nA: dev=" + pad->deviceNumber + "\n\nP: " + input +
+                              "\nE: SUBSYSTEM=input\nA: name=" + model.name + "\n";
+    pad->hardware = hardware;
+    if (!hardware.empty() && !touchpad)
         description += "\nP: " + hardware + "\nE: SUBSYSTEM=hid\nE: DRIVER=" + model.driver +
                        "\nL: driver=../../../bus/hid/drivers/" + model.driver + "\n";
     if (!umockdev_testbed_add_from_string(impl_->testbed, description.c_str(), &error)) {
@@ -326,6 +344,14 @@ void EmulatedPads::SetAxis(int pad, uint16_t code, int32_t value) {
     p.axisValues[code] = value;
     p.Send(EV_ABS, code, value);
     p.Send(EV_SYN, SYN_REPORT, 0);
+}
+
+void EmulatedPads::DropKeyChange(int pad, uint16_t code, bool down) {
+    if (pad < 0 || pad >= static_cast<int>(impl_->pads.size()) || code > KEY_MAX) return;
+    EmulatedPad& p = *impl_->pads[pad];
+    std::lock_guard<std::mutex> hold(p.lock);
+    SetBit(p.keys, code, down);
+    p.Send(EV_SYN, SYN_DROPPED, 0);
 }
 
 std::string EmulatedPads::DeviceFile(int pad) const {

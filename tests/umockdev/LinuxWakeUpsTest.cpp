@@ -1,5 +1,5 @@
-// The Linux backend's wake-ups against emulated evdev pads, SDL's real Linux
-// driver and the X server in $DISPLAY.
+// The Linux backend's wake-ups against emulated evdev pads, found through udev,
+// and the X server in $DISPLAY.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/VirtualPad.h"
 #include "platform/KeyReceiverWindow.h"
 #include "platform/WakeUpsPolling.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -55,7 +54,7 @@ protected:
     std::unique_ptr<LinuxPlatform> platform_;
 };
 
-TEST_F(LinuxWakeUpsTest, APadPressWakesAndSdlStillReadsIt) {
+TEST_F(LinuxWakeUpsTest, APadPressWakesAndIsReadOnce) {
     Start();
     ASSERT_TRUE(TurnUntil([&] { return platform_->PadConnectionCount() == 1; }));
     Settle();
@@ -65,8 +64,7 @@ TEST_F(LinuxWakeUpsTest, APadPressWakesAndSdlStillReadsIt) {
     ASSERT_TRUE(Readable(WakeUps().Descriptors(), kWaitMs));
     DrainReadable(WakeUps());
     EXPECT_FALSE(Readable(WakeUps().Descriptors(), 50)) << "drained";
-    // SDL's own copy of the event is unchanged.
-    EXPECT_TRUE(TurnUntil([&] { return Pressed(0, 3); }));
+    EXPECT_TRUE(Pressed(0, 3)) << "read as it was drained";
     EXPECT_FALSE(WakeUps().NeedsPolling());
 }
 
@@ -87,19 +85,6 @@ TEST_F(LinuxWakeUpsTest, PluggingInAndOutWakes) {
     ASSERT_TRUE(TurnUntil([&] { return !platform_->ReadPad(1); }));
     EXPECT_EQ(WakeUps().Descriptors().size(), watched);
     EXPECT_FALSE(WakeUps().NeedsPolling());
-}
-
-TEST_F(LinuxWakeUpsTest, APadWithoutADeviceFileIsPolledWhileItIsThere) {
-    Start();
-    ASSERT_TRUE(TurnUntil([&] { return platform_->PadConnectionCount() == 1; }));
-    EXPECT_FALSE(WakeUps().NeedsPolling());
-    {
-        VirtualPad virtualPad(7);
-        ASSERT_TRUE(virtualPad.Plugged());
-        ASSERT_TRUE(TurnUntil([&] { return platform_->PadConnectionCount() == 2; }));
-        EXPECT_TRUE(WakeUps().NeedsPolling());
-    }
-    EXPECT_TRUE(TurnUntil([&] { return !WakeUps().NeedsPolling(); }));
 }
 
 TEST_F(LinuxWakeUpsTest, KeysAndTheWindowInFrontWakeThroughTheXConnection) {

@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         if (!pads_.Ok()) GTEST_SKIP() << "needs umockdev";
-        // There when SDL starts, as pads are when the program starts.
+        // There when the backend starts, as pads are when the program starts.
         ASSERT_EQ(pads_.Plug("Pad A"), 0);
         ProgramTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -155,23 +155,6 @@ TEST_F(SleepingLoopTest, ASwitchKeyTypedJustAfterAKeyStillActs) {
     ASSERT_TRUE(Received(kRelease, XK_z));
     // No press follows to take it in: the loop must watch the keys again.
     EXPECT_TRUE(SwitchKeyTypedShows());
-    EXPECT_TRUE(Asleep());
-}
-
-TEST_F(SleepingLoopTest, APadWithoutADeviceFileIsPolledEveryMillisecond) {
-    VirtualPad virtualPad(9);
-    ASSERT_TRUE(virtualPad.Plugged());
-    // Attached inside the program, it wakes nothing itself: the next report
-    // of anything else finds it (an unmapped button here).
-    pads_.SetButton(0, 7, true);
-    const long reads = Backend().TitleReads();
-    ASSERT_TRUE(SpinUntil([&] { return Backend().TitleReads() - reads >= 100; }))
-        << "no turns every millisecond";
-    // It took player 2's slot; only polling reads it.
-    virtualPad.SetButton(0, true);
-    EXPECT_TRUE(Received(kPress, XK_c));
-    virtualPad.Unplug();
-    EXPECT_TRUE(Received(kRelease, XK_c));
     EXPECT_TRUE(Asleep());
 }
 
