@@ -2,8 +2,8 @@
 // driver reads pads through the host's SDL, which finds umockdev's evdev
 // pads. Makes a Wine prefix of its own inside the testbed, plugs a pad with
 // a d-pad, and runs the Windows test program, which asks for pad moves on
-// its standard output ("pad hat X Y", "pad button B 1", "pad unplug") and
-// waits for "ok" on its input.
+// its standard output ("pad hat X Y", "pad button B 1", "pad unplug", "pad
+// plug": the same pad back) and waits for "ok" on its input.
 //   kelvaro_wine_pad_host TESTS.exe [gtest arguments]
 
 #include <linux/input.h>
@@ -54,8 +54,9 @@ int PlugPad(EmulatedPads& pads) {
     return pads.Plug(model);
 }
 
-// Does what one line asks; false for a line that is not a pad command.
-bool Obey(const std::string& line, EmulatedPads& pads, int pad) {
+// Does what one line asks; false for a line that is not a pad command. A
+// plugged pad is the one moved from then on.
+bool Obey(const std::string& line, EmulatedPads& pads, int& pad) {
     int a = 0;
     int b = 0;
     if (std::sscanf(line.c_str(), "pad hat %d %d", &a, &b) == 2) {
@@ -65,6 +66,8 @@ bool Obey(const std::string& line, EmulatedPads& pads, int pad) {
         pads.SetButton(pad, a, b != 0);
     } else if (line.rfind("pad unplug", 0) == 0) {
         pads.Unplug(pad);
+    } else if (line.rfind("pad plug", 0) == 0) {
+        pad = PlugPad(pads);
     } else {
         return false;
     }

@@ -464,7 +464,8 @@ bool PadZeroPresent() {
     return joyGetPosEx(0, &info) == JOYERR_NOERROR;
 }
 
-TEST(KelvaroExePadTest, ThePadReachesAnotherWindowAndIsCapturedIntoTheGridAndAnUnplugIsSeen) {
+TEST(KelvaroExePadTest,
+     ThePadReachesAnotherWindowIsCapturedIntoTheGridAndKeepsItsNumberWhenPluggedBack) {
     if (!PadHostPresent()) GTEST_SKIP() << "needs the Wine pad host of tests/umockdev";
     // Wine's pad driver finds the pad a few seconds after the session starts.
     ASSERT_TRUE(WaitUntil(PadZeroPresent));
@@ -519,8 +520,21 @@ TEST(KelvaroExePadTest, ThePadReachesAnotherWindowAndIsCapturedIntoTheGridAndAnU
     EXPECT_TRUE(pulse("hat -1 0", "hat 0 0",
                       [&] { return GridCell(program.hProcess, grid, 2, 3) == Wide("PAD 0←"); }));
 
+    // Unplugged and plugged back, the pad is pad 0 again: its d-pad still
+    // steers player 1. (Only Kelvaro's own WinMM is asked: Wine's WinMM in
+    // this process never noticed the pad's return.)
     MovePad("unplug");
     EXPECT_TRUE(WaitUntil([] { return !PadZeroPresent(); }));
+    MovePad("plug");
+    {
+        GameWindow game(L"Game");
+        ASSERT_TRUE(game.ToFront());
+        bool down = false;
+        EXPECT_TRUE(pulse("hat -1 0", "hat 0 0", [&] {
+            down = down || game.Got(WM_KEYDOWN, 'Z');
+            return down && game.Got(WM_KEYUP, 'Z');
+        }));
+    }
 
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(program), 0u);
