@@ -38,9 +38,9 @@ public:
     // descriptor woke the loop first.
     virtual int EchoDescriptor() const = 0;
     // Whether the last turn sent output that will come back. The loop may
-    // then leave the echo descriptor unwatched, so that each key event does
-    // not wake it a second time, until EchoWait passes without such a turn;
-    // whatever else it brings meanwhile waits that long at most.
+    // then leave the echo descriptor unwatched for EchoWait, so that each key
+    // event does not wake it a second time; whatever else it brings meanwhile
+    // waits that long at most.
     virtual bool EchoAwaited() const = 0;
     virtual std::chrono::milliseconds EchoWait() const = 0;
 };

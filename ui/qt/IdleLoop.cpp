@@ -129,18 +129,18 @@ void IdleLoop::FollowEcho() {
         unwatchedEcho_ = fd;
         echoWait_.start(wakeUps_->EchoWait());
     }
-    // The wait is counted from the last turn that sent keys, without
-    // starting the timer again in every such turn.
-    lastEcho_ = std::chrono::steady_clock::now();
 }
 
 void IdleLoop::EchoWaitEnded() {
-    const auto left = wakeUps_->EchoWait() - (std::chrono::steady_clock::now() - lastEcho_);
-    if (left > left.zero()) {
-        echoWait_.start(std::chrono::ceil<std::chrono::milliseconds>(left));
-        return;
-    }
+    if (unwatchedEcho_ < 0) return;
+    // What came back meanwhile is taken in by this wake-up rather than one of
+    // its own; a turn that sends keys again leaves the descriptor unwatched
+    // for another wait. Extending the wait instead cost a wake-up per press.
+    const int fd = unwatchedEcho_;
+    const bool changes = wakeUps_->Drain(fd);
     WatchEchoAgain();
+    FollowDescriptors();
+    if (changes && Running()) RunTurn(fd);
 }
 
 void IdleLoop::WatchEchoAgain() {

@@ -7,14 +7,13 @@
 // front), after an event of the program's own windows, and every millisecond
 // while some source has no wake-up (without wake-ups at all, always). The
 // descriptor that brings the program's key events back is drained before each
-// turn; while turns send keys it is not watched, so that their return does not
-// wake the loop, until a few milliseconds pass without one. Turns
+// turn; after a turn that sends keys it is not watched for a few milliseconds,
+// so that their return does not wake the loop, and is drained when they end. Turns
 // go on inside the dialogs' modal loops and stop while one of the program's
 // message boxes is open; one runs when the last box closes.
 
 #include <QObject>
 #include <QTimer>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,10 +71,8 @@ private:
     QTimer soon_;
     QTimer poll_;
     QTimer echoWait_;
-    // The echo descriptor while it is left unwatched, and when the last turn
-    // that sent keys ended.
+    // The echo descriptor while it is left unwatched.
     int unwatchedEcho_ = -1;
-    std::chrono::steady_clock::time_point lastEcho_;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
     uint32_t descriptorsVersion_ = 0;
     bool descriptorsFollowed_ = false;
