@@ -5,8 +5,9 @@
 // the front is chosen. A second one in the same folder says so and writes
 // nothing. Started in the temporary folder it warns and goes on; at a screen
 // scale of 150 % its window is scaled and fits. Run by tests/umockdev's Wine
-// pad host, it sends a pad's d-pad to the window in front as keys and captures
-// presses into its grid.
+// pad host, it sends a pad's d-pad to the window in front as keys, lets go of
+// a held key when another game's window comes to the front, captures presses
+// into its grid, and keeps the pad's number when it is plugged back.
 
 #include <gtest/gtest.h>
 
@@ -286,11 +287,11 @@ public:
     }
 
     // Handles the messages that came; true when `message` with `key` was
-    // among them since the last true.
+    // among this window's since the last true.
     bool Got(UINT message, WPARAM key) {
         Pump();
         for (size_t i = 0; i < keys_.size(); ++i) {
-            if (keys_[i].first == message && keys_[i].second == key) {
+            if (keys_[i].window == window_ && keys_[i].message == message && keys_[i].key == key) {
                 keys_.erase(keys_.begin(), keys_.begin() + static_cast<ptrdiff_t>(i) + 1);
                 return true;
             }
@@ -301,10 +302,16 @@ public:
 private:
     // Notes the keys a game window gets.
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_KEYDOWN || message == WM_KEYUP) keys_.emplace_back(message, wParam);
+        if (message == WM_KEYDOWN || message == WM_KEYUP)
+            keys_.push_back({window, message, wParam});
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    static inline std::vector<std::pair<UINT, WPARAM>> keys_;
+    struct Key {
+        HWND window;
+        UINT message;
+        WPARAM key;
+    };
+    static inline std::vector<Key> keys_;
     HWND window_ = nullptr;
 };
 
@@ -462,6 +469,57 @@ bool PadZeroPresent() {
     info.dwSize = sizeof info;
     info.dwFlags = JOY_RETURNALL;
     return joyGetPosEx(0, &info) == JOYERR_NOERROR;
+}
+
+// The worked example (player 1 plays type 1, pad 0 left on Z) as the game of
+// the window with that title (CP932), player 1's key for left replaced.
+std::string WorkedExampleFor(const std::string& titleCp932, const std::string& leftKey) {
+    std::string file = ReadBytes(HostPath(KELVARO_WORKED_EXAMPLE));
+    // Its first line, the window title, is empty.
+    file.insert(0, titleCp932);
+    const size_t z = file.find("\r\nZ\r\nX\r\n");
+    if (z != std::string::npos) file.replace(z + 2, 1, leftKey);
+    return file;
+}
+
+TEST(KelvaroExePadTest, AHeldKeyIsLetGoWhenTheNextGameComesToTheFrontAndItsOwnKeyGoesDown) {
+    if (!PadHostPresent()) GTEST_SKIP() << "needs the Wine pad host of tests/umockdev";
+    ASSERT_TRUE(WaitUntil(PadZeroPresent));
+    Folder folder;
+    // "一つ目" gives Z for pad 0 left, "二つ目" C.
+    WriteBytes(folder.File(L"first.gmp"), WorkedExampleFor("\x88\xEA\x82\xC2\x96\xDA", "Z"));
+    WriteBytes(folder.File(L"second.gmp"), WorkedExampleFor("\x93\xF1\x82\xC2\x96\xDA", "C"));
+    WriteBytes(folder.File(L"config.dat"), "first");
+    PROCESS_INFORMATION program = StartProgram(folder.Path());
+    ASSERT_NE(program.hProcess, nullptr);
+    const HWND main = WaitForWindow(program.dwProcessId, Wide("Kelvaro　ver1.0"));
+    ASSERT_NE(main, nullptr);
+    const HWND list = GetDlgItem(main, kelvaro::ui::kMainFileList);
+
+    GameWindow first(Wide("一つ目"));
+    ASSERT_TRUE(first.ToFront());
+    // Pressed again until it shows: Kelvaro finds the pad some seconds after
+    // its start. Then held.
+    ASSERT_TRUE(WaitUntil([&] {
+        MovePad("hat 0 0");
+        Sleep(200);
+        MovePad("hat -1 0");
+        Sleep(300);
+        return first.Got(WM_KEYDOWN, 'Z');
+    }));
+
+    GameWindow second(Wide("二つ目"));
+    ASSERT_TRUE(second.ToFront());
+    EXPECT_TRUE(WaitUntil([&] { return SelectedRow(list) == 1; }));
+    // The key held in the game left goes up (where keys go: the window in
+    // front), and the left still held presses the new game's key.
+    EXPECT_TRUE(WaitUntil([&] { return second.Got(WM_KEYUP, 'Z'); }));
+    EXPECT_TRUE(WaitUntil([&] { return second.Got(WM_KEYDOWN, 'C'); }));
+    MovePad("hat 0 0");
+    EXPECT_TRUE(WaitUntil([&] { return second.Got(WM_KEYUP, 'C'); }));
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(program), 0u);
 }
 
 TEST(KelvaroExePadTest,
