@@ -186,6 +186,18 @@ TEST_F(MainWindowViewTest, ClicksSelectCellsAndARightClickClearsOnlyCellsAndTheM
     EXPECT_EQ(model.Grid().Table().CurrentRow(), 4);
 }
 
+TEST_F(MainWindowViewTest, ClickingTheFollowBoxTurnsFollowingOffAndOnAgain) {
+    MainWindowModel& model = shell->Logic().MainWindow();
+    const HWND box = shell->Main().Control(kMainFollowFront);
+    ASSERT_TRUE(model.FollowsFront());
+    SendMessageW(box, BM_CLICK, 0, 0);
+    EXPECT_TRUE(RunUntil([&] { return !model.FollowsFront(); }));
+    EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    SendMessageW(box, BM_CLICK, 0, 0);
+    EXPECT_TRUE(RunUntil([&] { return model.FollowsFront(); }));
+    EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
 TEST_F(MainWindowViewTest, IdleTurnsShowASwitchKeyInTheStatusRow) {
     const HWND grid = shell->Main().Control(kMainGrid);
     platform.SetKeyDown(VK_F2, true);
