@@ -88,6 +88,12 @@ void ProgramTest::SetUp() {
         ASSERT_TRUE(Pad(0).Plugged() && Pad(1).Plugged());
     }
     Shell().Start();
+    // Qt asks for the focus of a window it shows once the server says it is
+    // mapped; on a slow run that came after the game window took the focus,
+    // and the program then counted its main window as in front. Settled here
+    // as a user's first click would.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Shell().Main())) << "the main window never came up";
+    ActivateMainWindow();
     ASSERT_TRUE(SpinUntil([this] { return Model().Library().CurrentGameName() == "e2e"; }))
         << "the first idle turn did not load the game";
     ASSERT_EQ(Model().Grid().PlayerCount(), 2);
