@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::KeepWindowsOnX();
+    // Qt's own event loop rather than glib's, unless the user chose: glib's
+    // wakes itself through a pipe whenever a descriptor's watch is switched
+    // on or off, which the idle loop does around the keys it sends.
+    setenv("QT_NO_GLIB", "1", 0);
     ui::Application app(argc, argv);
     ui::QtProgramWindows windows;
     app.SetExceptionReporter([&windows](const char* what) { windows.ShowException(what); });

@@ -31,9 +31,10 @@ public:
     bool NeedsPolling() const override { return needsPolling_; }
     int EchoDescriptor() const override { return echoFd_; }
     bool EchoAwaited() const override { return echoAwaited_; }
-    // Long enough to span the gaps between a player's presses, short enough
-    // that a switch key typed meanwhile still seems to act at once.
-    std::chrono::milliseconds EchoWait() const override { return std::chrono::milliseconds(5); }
+    // While pads are pressed the wait ends once per this time, not once per
+    // key; a switch key typed meanwhile is read by the next pad turn, or at
+    // the end, well within a frame or two.
+    std::chrono::milliseconds EchoWait() const override { return std::chrono::milliseconds(20); }
 
 private:
     void Collect();
