@@ -72,10 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PollIdleTest, ::testing::ValuesIn(kTurnCases),
 // A player holding a direction while another window comes to the front
 // would otherwise flood it with the key's auto-repeat.
 TEST_F(MainWindowModelTest, AHeldKeyIsLetGoAsSoonAsTheGameLeavesTheFrontAndComesBackDown) {
-    ApplyGame(1, 1);
-    grid.SetCell(1, 1, "1P");
-    grid.SetCell(1, 2, "PAD 0-0");
-    SetKey(1, 0, "Z");
+    MapFirstButtonToZ();
     grid.RebuildMapping();
     fake.foregroundTitle = "Game";
     settings.SetWindowFilter("Game");
@@ -129,10 +126,7 @@ TEST_F(MainWindowModelTest, AHeldKeyIsLetGoAsSoonAsTheGameLeavesTheFrontAndComes
 // A game run as administrator drops what a plain program sends: nothing goes
 // there, and the model keeps saying so while the user looks at Kelvaro.
 TEST_F(MainWindowModelTest, AGameThatRefusesKeysGetsNoneAndIsNotedUntilAnotherIsInFront) {
-    ApplyGame(1, 1);
-    grid.SetCell(1, 1, "1P");
-    grid.SetCell(1, 2, "PAD 0-0");
-    SetKey(1, 0, "Z");
+    MapFirstButtonToZ();
     grid.RebuildMapping();
     bool done = false;
     SetInput(0, 4, true);
@@ -164,10 +158,7 @@ TEST_F(MainWindowModelTest, AGameThatRefusesKeysGetsNoneAndIsNotedUntilAnotherIs
 }
 
 TEST_F(MainWindowModelTest, APadPluggedInAfterTheRebuildIsMappedOnTheNextTurn) {
-    ApplyGame(1, 1);
-    grid.SetCell(1, 1, "1P");
-    grid.SetCell(1, 2, "PAD 0-0");
-    SetKey(1, 0, "Z");
+    MapFirstButtonToZ();
     fake.padConnected[0] = false;
     grid.RebuildMapping();
     bool done = false;

@@ -39,6 +39,14 @@ protected:
         settings.SetKeyCell(player, button + 1, text);
     }
 
+    // One player with one button: pad 0's first, which sends Z.
+    void MapFirstButtonToZ() {
+        ApplyGame(1, 1);
+        grid.SetCell(1, 1, "1P");
+        grid.SetCell(1, 2, "PAD 0-0");
+        SetKey(1, 0, "Z");
+    }
+
     uint16_t MappedKey(int pad, int input) const { return program.pads.Pad(pad).KeyCode[input]; }
 
     void SetInput(int pad, int input, bool on) { fake.SetInput(pad, input, on); }

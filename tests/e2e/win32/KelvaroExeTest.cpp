@@ -184,6 +184,13 @@ BOOL CALLBACK CollectText(HWND control, LPARAM data) {
     return TRUE;
 }
 
+// What a message box says: the texts of its controls, one after another.
+std::wstring BoxText(HWND box) {
+    std::wstring text;
+    EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
 // Every file of the folder, name and bytes.
 std::map<std::wstring, std::string> Snapshot(const std::wstring& folder) {
     std::map<std::wstring, std::string> files;
@@ -376,8 +383,7 @@ TEST(KelvaroExeTest, ASecondInstanceInTheSameFolderSaysSoAndWritesNothing) {
     ASSERT_NE(second.hProcess, nullptr);
     const HWND box = WaitForWindow(second.dwProcessId, L"Kelvaro");
     ASSERT_NE(box, nullptr);
-    std::wstring text;
-    EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&text));
+    const std::wstring text = BoxText(box);
     EXPECT_NE(text.find(Wide("既に実行中")), std::wstring::npos);
     EXPECT_EQ(WindowOf(second.dwProcessId, Wide("Kelvaro　ver1.0")), nullptr);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -395,8 +401,7 @@ TEST(KelvaroExeTest, StartedUnderTheTemporaryFolderItSaysSoAndGoesOn) {
     ASSERT_NE(program.hProcess, nullptr);
     const HWND box = WaitForWindow(program.dwProcessId, L"Kelvaro");
     ASSERT_NE(box, nullptr);
-    std::wstring text;
-    EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&text));
+    const std::wstring text = BoxText(box);
     EXPECT_NE(text.find(Wide("一時フォルダ")), std::wstring::npos);
     EXPECT_NE(text.find(Wide("展開")), std::wstring::npos);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
