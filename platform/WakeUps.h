@@ -33,14 +33,14 @@ public:
     // Whether a source without a wake-up exists now; the loop then polls it.
     virtual bool NeedsPolling() const = 0;
     // The descriptor on which the program's own output comes back (its key
-    // events, on the X connection), or -1. The loop drains it before each
+    // events, on the X connection that brings raw key events), or -1. The loop drains it before each
     // turn, so that a turn reads what it brought even when another
     // descriptor woke the loop first.
     virtual int EchoDescriptor() const = 0;
     // Whether the last turn sent output that will come back. The loop may
-    // then leave the echo descriptor unwatched for EchoWait, so that each key
-    // event does not wake it a second time; whatever else it brings meanwhile
-    // waits that long at most.
+    // then leave the echo descriptor unwatched until EchoWait passes without
+    // output sent, so that each key event does not wake it a second time;
+    // whatever else it brings meanwhile waits for the next turn or that long.
     virtual bool EchoAwaited() const = 0;
     virtual std::chrono::milliseconds EchoWait() const = 0;
 };

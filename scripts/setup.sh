@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libevdev-dev libudev-dev
-  libx11-dev libx11-xcb-dev libxcb-xtest0-dev libxtst-dev libxi-dev
+  libx11-dev libx11-xcb-dev libxcb-xtest0-dev libxcb-xinput-dev libxtst-dev
   xvfb xauth x11-xserver-utils x11-xkb-utils
   sway xwayland foot wtype qt6-wayland inotify-tools
   clang libclang-rt-14-dev clang-format git

@@ -10,7 +10,7 @@
 
 namespace kelvaro::linux_backend {
 
-LinuxWakeUps::LinuxWakeUps(EvdevPads& pads, X11Display& display, const X11Keys& keys,
+LinuxWakeUps::LinuxWakeUps(EvdevPads& pads, X11Display& display, X11Keys& keys,
                            X11Windows& windows)
     : pads_(pads), display_(display), keys_(keys), windows_(windows) {
     Collect();
@@ -21,15 +21,20 @@ bool LinuxWakeUps::Drain(int fd) {
     bool changes;
     if (display_.Get() != nullptr && fd == ConnectionNumber(display_.Get())) {
         changes = display_.DropPendingEvents();
+    } else if (fd == echoFd_) {
+        changes = keys_.TakeRawKeys();
+        // The server went away: without its key events, the keys are polled.
+        if (!keys_.ReportsKeyChanges()) changes = true;
     } else {
         changes = pads_.Drain(fd);
     }
-    if (pads_.Version() != padsVersion_) Collect();
+    if (pads_.Version() != padsVersion_ || keys_.RawKeysDescriptor() != echoFd_) Collect();
     return changes;
 }
 
 bool LinuxWakeUps::AfterTurn() {
     const bool keysPolled = display_.Get() != nullptr && !keys_.ReportsKeyChanges();
+    if (keys_.RawKeysDescriptor() != echoFd_) Collect();
     needsPolling_ = keysPolled || windows_.TakeUnwatchedRead();
     // Events that the turn's own requests took off the connection show on no
     // descriptor: taken in here.
@@ -43,7 +48,8 @@ bool LinuxWakeUps::AfterTurn() {
 
 void LinuxWakeUps::Collect() {
     fdCount_ = 0;
-    echoFd_ = display_.Get() ? ConnectionNumber(display_.Get()) : -1;
+    if (display_.Get() != nullptr) fds_[fdCount_++] = ConnectionNumber(display_.Get());
+    echoFd_ = keys_.RawKeysDescriptor();
     if (echoFd_ >= 0) fds_[fdCount_++] = echoFd_;
     for (int fd : pads_.Descriptors()) fds_[fdCount_++] = fd;
     padsVersion_ = pads_.Version();

@@ -1,8 +1,9 @@
 #pragma once
 
 // The Linux backend's wake-ups: the pads' device files, the udev monitor for
-// pads plugged in or out, and the X connection, which brings raw key events
-// and the changes of the window in front. Polling is needed while the X
+// pads plugged in or out, the X connection that brings the changes of the
+// window in front and of the keyboard layout, and the one that brings raw key
+// events, where the keys sent come back. Polling is needed while the X
 // server reports no key changes, and while the window in front has no notice
 // of change (no window manager). Pads need none: every pad has a file, and
 // without udev's monitor (no udev daemon) polling would find no new pad
@@ -22,7 +23,7 @@ class X11Windows;
 
 class LinuxWakeUps final : public WakeUps {
 public:
-    LinuxWakeUps(EvdevPads& pads, X11Display& display, const X11Keys& keys, X11Windows& windows);
+    LinuxWakeUps(EvdevPads& pads, X11Display& display, X11Keys& keys, X11Windows& windows);
 
     std::span<const int> Descriptors() const override { return {fds_.data(), fdCount_}; }
     uint32_t Version() const override { return version_; }
@@ -31,9 +32,9 @@ public:
     bool NeedsPolling() const override { return needsPolling_; }
     int EchoDescriptor() const override { return echoFd_; }
     bool EchoAwaited() const override { return echoAwaited_; }
-    // While pads are pressed the wait ends once per this time, not once per
-    // key; a switch key typed meanwhile is read by the next pad turn, or at
-    // the end, well within a frame or two.
+    // While pads are pressed the wait does not end; a switch key typed
+    // meanwhile is read by the next pad turn, or once no key was sent for
+    // this long, within a frame or two.
     std::chrono::milliseconds EchoWait() const override { return std::chrono::milliseconds(20); }
 
 private:
@@ -41,10 +42,10 @@ private:
 
     EvdevPads& pads_;
     X11Display& display_;
-    const X11Keys& keys_;
+    X11Keys& keys_;
     X11Windows& windows_;
-    // The X connection and the pads' own.
-    std::array<int, 1 + 1 + 2 * kPadCount> fds_{};
+    // The two X connections, the udev monitor and the pads' own.
+    std::array<int, 2 + 1 + 2 * kPadCount> fds_{};
     size_t fdCount_ = 0;
     uint32_t version_ = 0;
     uint32_t padsVersion_ = 0;

@@ -40,8 +40,8 @@ public:
     void RemoveWatcher(X11EventWatcher* watcher);
 
     // Takes in the events that have arrived, without a request to the server
-    // and with one read of the connection,
-    // shows each to the watcher and drops it, so that none pile up in a
+    // (Xlib reads the connection until it is empty),
+    // shows each to the watchers and drops it, so that none pile up in a
     // connection nobody else reads events from. True when one of them may
     // change what a turn reads: a watcher says so, or none knows it.
     bool DropPendingEvents();

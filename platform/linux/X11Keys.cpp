@@ -7,8 +7,6 @@
 
 #include <ctime>
 
-#include "platform/linux/X11RawKeys.h"
-
 namespace kelvaro::linux_backend {
 namespace {
 
@@ -33,13 +31,10 @@ bool HasXTest(Display* display) {
 X11Keys::X11Keys(X11Display& display)
     : display_(display),
       canSend_(HasXTest(display.Get())),
-      rawKeysOpcode_(SelectRawKeyEvents(display.Get())),
-      keycodes_(display) {
-    display_.AddWatcher(this);
-}
+      rawKeys_(display.Get() ? XDisplayString(display.Get()) : nullptr),
+      keycodes_(display) {}
 
 X11Keys::~X11Keys() {
-    display_.RemoveWatcher(this);
     if (!canSend_ || held_.none()) return;
     for (int kc = 0; kc < 256; ++kc)
         if (held_[kc]) XTestFakeKeyEvent(display_.Get(), kc, False, CurrentTime);
@@ -49,8 +44,8 @@ X11Keys::~X11Keys() {
 void X11Keys::Send(const KeyEvent* events, int count) {
     if (!canSend_ || count <= 0) return;
     // Through XCB, which writes the requests without reading what the server
-    // sent meanwhile, as XFlush also does: the keys come back as raw key
-    // events, which the wake-ups take in with the next turn's, in one read.
+    // sent meanwhile, as XFlush also does. The keys come back as raw key
+    // events on the other connection, taken in before the next turn.
     xcb_connection_t* connection = XGetXCBConnection(display_.Get());
     for (int i = 0; i < count; ++i) {
         const int vk = events[i].virtualKey;
@@ -87,12 +82,15 @@ bool X11Keys::Down(int virtualKey) {
     }
 }
 
-EventMeaning X11Keys::Saw(const XEvent& event) {
-    bool down = false;
-    const int keycode = RawKeyChange(event, rawKeysOpcode_, down);
-    if (keycode == 0) return EventMeaning::NotMine;
+bool X11Keys::TakeRawKeys() {
+    rawKeysChanged_ = false;
+    rawKeys_.Drain(*this);
+    return rawKeysChanged_;
+}
+
+void X11Keys::KeyChanged(int keycode, bool down) {
     // The key events sent here come back too, and change nothing then.
-    return SetKeymapBit(keycode, down) ? EventMeaning::Changes : EventMeaning::ChangesNothing;
+    if (SetKeymapBit(keycode, down)) rawKeysChanged_ = true;
 }
 
 bool X11Keys::SetKeymapBit(int keycode, bool down) {
@@ -121,8 +119,10 @@ void X11Keys::RefreshKeymap() {
     // on, taken in as the loop wakes: a turn asks the server nothing.
     if (!keymapStale_ && (ReportsKeyChanges() || now - keymapTime_ < kKeymapMaxAgeNs)) return;
     XQueryKeymap(display_.Get(), keymap_);
-    // Changes that came with the answer, in order after the ones it holds.
-    display_.DropPendingEvents();
+    // Changes that arrived meanwhile. Raw events from before the answer
+    // bring each key to the state the answer already holds, so applying
+    // them late leaves it right.
+    TakeRawKeys();
     keymapTime_ = now;
     keymapStale_ = false;
 }

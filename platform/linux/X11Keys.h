@@ -11,10 +11,11 @@
 #include "platform/Platform.h"
 #include "platform/linux/X11Display.h"
 #include "platform/linux/X11KeycodeMap.h"
+#include "platform/linux/X11RawKeys.h"
 
 namespace kelvaro::linux_backend {
 
-class X11Keys : private X11EventWatcher {
+class X11Keys : private X11RawKeys::Sink {
 public:
     explicit X11Keys(X11Display& display);
     // Releases every key still held down, so none is left stuck after exit.
@@ -24,7 +25,12 @@ public:
 
     // Whether the server reports each change of the key state (XInput 2);
     // without it, only asking tells.
-    bool ReportsKeyChanges() const { return rawKeysOpcode_ >= 0; }
+    bool ReportsKeyChanges() const { return rawKeys_.Selected(); }
+    // Where the raw key events arrive, -1 when none do.
+    int RawKeysDescriptor() const { return rawKeys_.Descriptor(); }
+    // Takes in the raw key events that arrived; true when one changed the
+    // key state (the return of a key sent here changes nothing).
+    bool TakeRawKeys();
 
     // In array order, one flush for the whole batch; keys without a keycode
     // are dropped.
@@ -45,7 +51,7 @@ public:
     uint64_t SentCount() const { return sentCount_; }
 
 private:
-    EventMeaning Saw(const _XEvent& event) override;
+    void KeyChanged(int keycode, bool down) override;
     bool IsDown(int virtualKey);
     void RefreshKeymap();
     // False when the bit already held that state.
@@ -53,7 +59,8 @@ private:
 
     X11Display& display_;
     bool canSend_ = false;
-    int rawKeysOpcode_ = -1;
+    X11RawKeys rawKeys_;
+    bool rawKeysChanged_ = false;
     X11KeycodeMap keycodes_;
     std::bitset<256> held_;  // keycodes this backend pressed and has not released
     // The keycode each code went down on: its release goes there too, even

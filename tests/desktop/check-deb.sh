@@ -20,7 +20,7 @@ deb=${debs[0]}
 echo "check-deb: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libevdev2 libudev1 libx11-6 libxtst6 fonts-ipafont-gothic; do
+for lib in libqt6widgets6 libevdev2 libudev1 libx11-6 libxtst6 libxcb-xinput0 fonts-ipafont-gothic; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 

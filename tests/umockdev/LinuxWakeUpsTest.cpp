@@ -125,28 +125,38 @@ TEST_F(LinuxWakeUpsTest, KeysAndTheWindowInFrontWakeThroughTheXConnection) {
     game.SetActiveWindowProperty(0);
 }
 
-TEST_F(LinuxWakeUpsTest, AfterATurnThatSentKeysTheXConnectionBringsThemBack) {
+TEST_F(LinuxWakeUpsTest, KeysSentComeBackOnTheRawKeyConnectionAloneAndOneDrainTakesThemIn) {
     Start();
     if (!platform_->HasDisplay()) GTEST_SKIP() << "needs an X server";
     KeyReceiverWindow game;
     ASSERT_TRUE(game.Ok());
     game.Focus();
     Settle();
-    EXPECT_EQ(WakeUps().EchoDescriptor(), WakeUps().Descriptors()[0]) << "the X connection";
+    const int echo = WakeUps().EchoDescriptor();
+    const int windows = WakeUps().Descriptors()[0];
+    ASSERT_GE(echo, 0);
+    EXPECT_NE(echo, windows);
     EXPECT_FALSE(WakeUps().EchoAwaited());
 
-    const KeyEvent press{0x76, 0, 0};
-    const KeyEvent release{0x76, 0, kKeyEventKeyUp};
-    platform_->SendKeyEvents(&press, 1);
+    // F7 and F8 down in one turn, up in the next.
+    const KeyEvent presses[] = {{0x76, 0, 0}, {0x77, 0, 0}};
+    const KeyEvent releases[] = {{0x76, 0, kKeyEventKeyUp}, {0x77, 0, kKeyEventKeyUp}};
+    platform_->SendKeyEvents(presses, 2);
+    WakeUps().AfterTurn();
+    EXPECT_TRUE(WakeUps().EchoAwaited());
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
+    ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
+    EXPECT_FALSE(Readable({&windows, 1}, 50)) << "the other connection hears nothing of them";
+    EXPECT_FALSE(WakeUps().Drain(echo)) << "their return changes nothing";
+    EXPECT_FALSE(Readable({&echo, 1}, 0)) << "taken in with one drain";
+    EXPECT_TRUE(platform_->KeyDown(0x76) && platform_->KeyDown(0x77));
+
+    platform_->SendKeyEvents(releases, 2);
     WakeUps().AfterTurn();
     EXPECT_TRUE(WakeUps().EchoAwaited());
     Settle();
     EXPECT_FALSE(WakeUps().EchoAwaited()) << "the last turn sent nothing";
-
-    platform_->SendKeyEvents(&release, 1);
-    WakeUps().AfterTurn();
-    EXPECT_TRUE(WakeUps().EchoAwaited());
-    Settle();
+    EXPECT_FALSE(platform_->KeyDown(0x76) || platform_->KeyDown(0x77));
 }
 
 }  // namespace

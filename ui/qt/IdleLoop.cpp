@@ -104,7 +104,7 @@ void IdleLoop::RunTurn(int drained) {
     bool done = false;
     // What arrived there, unwatched or not yet dispatched, is read by the turn.
     const int echo = wakeUps_ != nullptr ? wakeUps_->EchoDescriptor() : -1;
-    if (echo >= 0 && echo != drained) wakeUps_->Drain(echo);
+    if (echo >= 0 && echo != drained && EchoDue(echo)) DrainEcho(echo);
     windows_.Run([&] { program_.Turn(done); });
     windows_.Run(afterTurn_);
     if (wakeUps_ != nullptr) {
@@ -115,29 +115,48 @@ void IdleLoop::RunTurn(int drained) {
     UpdatePolling();
 }
 
+bool IdleLoop::EchoDue(int fd) const {
+    // While keys keep going out and coming back, once per wait: a key typed
+    // meanwhile is read that much later at most, and a press saves a read.
+    return fd != unwatchedEcho_ ||
+           std::chrono::steady_clock::now() - echoDrained_ >= wakeUps_->EchoWait();
+}
+
+bool IdleLoop::DrainEcho(int fd) {
+    echoDrained_ = std::chrono::steady_clock::now();
+    return wakeUps_->Drain(fd);
+}
+
 void IdleLoop::FollowEcho() {
     const int fd = wakeUps_->EchoDescriptor();
     if (fd < 0 || !wakeUps_->EchoAwaited()) {
         WatchEchoAgain();
         return;
     }
+    const auto now = std::chrono::steady_clock::now();
     if (fd != unwatchedEcho_) {
         WatchEchoAgain();
         QSocketNotifier* notifier = NotifierOf(fd);
         if (notifier == nullptr) return;
         notifier->setEnabled(false);
         unwatchedEcho_ = fd;
-        echoWait_.start(wakeUps_->EchoWait());
+    } else if (now - echoWaitStarted_ < wakeUps_->EchoWait() / 2) {
+        // Restarting the timer costs more than the rest of a press: it
+        // ends half to one whole wait after the last keys sent.
+        return;
     }
+    // Counted from the last keys sent: while pads keep sending, the wait
+    // never ends, and the turns take the return in.
+    echoWaitStarted_ = now;
+    echoWait_.start(wakeUps_->EchoWait());
 }
 
 void IdleLoop::EchoWaitEnded() {
     if (unwatchedEcho_ < 0) return;
-    // What came back meanwhile is taken in by this wake-up rather than one of
-    // its own; a turn that sends keys again leaves the descriptor unwatched
-    // for another wait. Extending the wait instead cost a wake-up per press.
+    // No keys sent for a whole wait: what came back meanwhile is taken in by
+    // this wake-up rather than one of its own.
     const int fd = unwatchedEcho_;
-    const bool changes = wakeUps_->Drain(fd);
+    const bool changes = DrainEcho(fd);
     WatchEchoAgain();
     FollowDescriptors();
     if (changes && Running()) RunTurn(fd);

@@ -7,13 +7,16 @@
 // front), after an event of the program's own windows, and every millisecond
 // while some source has no wake-up (without wake-ups at all, always). The
 // descriptor that brings the program's key events back is drained before each
-// turn; after a turn that sends keys it is not watched for a few milliseconds,
-// so that their return does not wake the loop, and is drained when they end. Turns
+// turn. After a turn that sends keys it is not watched until a few
+// milliseconds pass without keys sent (half to one whole wait), so that their return does not wake the
+// loop, and is drained then; meanwhile a turn drains it only when that long
+// has passed since the last drain. Turns
 // go on inside the dialogs' modal loops and stop while one of the program's
 // message boxes is open; one runs when the last box closes.
 
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +61,8 @@ private:
     void Woken(QSocketDescriptor fd);
     void FollowDescriptors();
     void UpdatePolling();
+    bool EchoDue(int fd) const;
+    bool DrainEcho(int fd);
     void FollowEcho();
     void EchoWaitEnded();
     void WatchEchoAgain();
@@ -73,6 +78,8 @@ private:
     QTimer echoWait_;
     // The echo descriptor while it is left unwatched.
     int unwatchedEcho_ = -1;
+    std::chrono::steady_clock::time_point echoDrained_;
+    std::chrono::steady_clock::time_point echoWaitStarted_;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
     uint32_t descriptorsVersion_ = 0;
     bool descriptorsFollowed_ = false;

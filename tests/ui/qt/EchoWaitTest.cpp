@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -90,28 +91,29 @@ protected:
     ui::Shell shell{desktop, platform, nullptr, &wakeUps};
 };
 
-TEST_F(EchoWaitTest, TheEchoOfSentKeysIsTakenInBeforeTheNextTurnInsteadOfWakingTheLoop) {
+TEST_F(EchoWaitTest, TheEchoOfSentKeysWaitsForALaterDrainInsteadOfWakingTheLoop) {
     wakeUps.turnsSend = true;
     // Whatever woke the loop, the turn reads what the X pipe brought.
     wakeUps.Report(true);
     ASSERT_EQ(Next(3), "pxT");
-    // The keys come back: no wake-up for them.
+    // The keys come back: no wake-up for them, and the next turn, less than
+    // a wait after the last drain, leaves them for later.
     wakeUps.Report(false);
     QTest::qWait(100);
     EXPECT_EQ(wakeUps.log, "pxT");
     wakeUps.Report(true);
-    EXPECT_EQ(Next(3), "pxT");
+    EXPECT_EQ(Next(2), "pT");
 
-    // A turn that sends nothing: the X pipe wakes the loop again at once,
-    // and is not drained twice for its own turn.
+    // A turn that sends nothing: the X pipe is watched again, and what it
+    // holds wakes the loop at once.
     wakeUps.turnsSend = false;
     wakeUps.Report(true);
-    ASSERT_EQ(Next(3), "pxT");
+    ASSERT_EQ(Next(3), "pTx");
     wakeUps.xChanges = true;
     wakeUps.Report(false);
     EXPECT_EQ(Next(2), "xT");
     QTest::qWait(50);
-    EXPECT_EQ(wakeUps.log, "pxTpxTpxTxT");
+    EXPECT_EQ(wakeUps.log, "pxTpTpTxxT");
 }
 
 TEST_F(EchoWaitTest, OnceTheWaitPassesWithoutKeysSentTheEchoDescriptorWakesTheLoopAgain) {
@@ -123,6 +125,32 @@ TEST_F(EchoWaitTest, OnceTheWaitPassesWithoutKeysSentTheEchoDescriptorWakesTheLo
     wakeUps.xChanges = true;
     wakeUps.Report(false);
     EXPECT_EQ(Next(2), "xT");
+}
+
+TEST_F(EchoWaitTest, WhileTurnsKeepSendingTheEchoIsDrainedOncePerWaitAndTheWaitDoesNotEnd) {
+    wakeUps.echoWait = std::chrono::milliseconds(1000);
+    wakeUps.turnsSend = true;
+    // A press every 200 ms for 1.6 s: the turns take the return in, no more
+    // than once per wait, and the wait never wakes the loop on its own.
+    std::string whileSending;
+    for (int i = 0; i < 9; ++i) {
+        if (i > 0) wakeUps.Report(false);
+        wakeUps.Report(true);
+        const std::string turn = Next(2);
+        whileSending += turn == "px" ? turn + Next(1) : turn;
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(whileSending.substr(0, 3), "pxT");
+    const std::string rest = whileSending.substr(3);
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), 'T'), 8) << whileSending;
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), 'p'), 8) << whileSending;
+    const auto drains = std::count(rest.begin(), rest.end(), 'x');
+    EXPECT_GE(drains, 1) << whileSending;
+    EXPECT_LE(drains, 2) << whileSending;
+    EXPECT_EQ(wakeUps.log, whileSending);
+    // Once they stop, the wait ends: drained and watched again.
+    wakeUps.Report(false);
+    EXPECT_EQ(Next(1), "x");
 }
 
 TEST_F(EchoWaitTest, AMessageBoxWatchesTheEchoDescriptorAgain) {
