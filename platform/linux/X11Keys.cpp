@@ -114,10 +114,12 @@ bool X11Keys::IsDown(int virtualKey) {
 }
 
 void X11Keys::RefreshKeymap() {
-    int64_t now = MonotonicNs();
     // With raw key events the keymap follows every change from the one query
-    // on, taken in as the loop wakes: a turn asks the server nothing.
-    if (!keymapStale_ && (ReportsKeyChanges() || now - keymapTime_ < kKeymapMaxAgeNs)) return;
+    // on, taken in as the loop wakes: a turn asks the server nothing, nor
+    // the clock.
+    if (!keymapStale_ && ReportsKeyChanges()) return;
+    const int64_t now = MonotonicNs();
+    if (!keymapStale_ && now - keymapTime_ < kKeymapMaxAgeNs) return;
     XQueryKeymap(display_.Get(), keymap_);
     // Changes that arrived meanwhile. Raw events from before the answer
     // bring each key to the state the answer already holds, so applying
