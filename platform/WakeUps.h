@@ -33,9 +33,9 @@ public:
     // Whether a source without a wake-up exists now; the loop then polls it.
     virtual bool NeedsPolling() const = 0;
     // The descriptor on which the program's own output comes back (its key
-    // events, on the X connection that brings raw key events), or -1. The loop drains it before each
-    // turn, so that a turn reads what it brought even when another
-    // descriptor woke the loop first.
+    // events, on the X connection that brings raw key events), or -1. The
+    // loop drains it before a turn, so that the turn reads what it brought
+    // even when another descriptor woke the loop first.
     virtual int EchoDescriptor() const = 0;
     // Whether the last turn sent output that will come back. The loop may
     // then leave the echo descriptor unwatched until EchoWait passes without

@@ -10,8 +10,7 @@
 
 namespace kelvaro::linux_backend {
 
-LinuxWakeUps::LinuxWakeUps(EvdevPads& pads, X11Display& display, X11Keys& keys,
-                           X11Windows& windows)
+LinuxWakeUps::LinuxWakeUps(EvdevPads& pads, X11Display& display, X11Keys& keys, X11Windows& windows)
     : pads_(pads), display_(display), keys_(keys), windows_(windows) {
     Collect();
     AfterTurn();

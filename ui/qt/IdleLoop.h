@@ -7,12 +7,12 @@
 // front), after an event of the program's own windows, and every millisecond
 // while some source has no wake-up (without wake-ups at all, always). The
 // descriptor that brings the program's key events back is drained before each
-// turn. After a turn that sends keys it is not watched until a few
-// milliseconds pass without keys sent (half to one whole wait), so that their return does not wake the
-// loop, and is drained then; meanwhile a turn drains it only when that long
-// has passed since the last drain. Turns
-// go on inside the dialogs' modal loops and stop while one of the program's
-// message boxes is open; one runs when the last box closes.
+// turn. After a turn that sends keys it is not watched until a wait passes
+// without keys sent (half to one whole wait after the last), so that their
+// return does not wake the loop, and is drained then; meanwhile a turn drains
+// it only when a wait has passed since the last drain. Turns go on inside the
+// dialogs' modal loops and stop while one of the program's message boxes is
+// open; one runs when the last box closes.
 
 #include <QObject>
 #include <QTimer>
