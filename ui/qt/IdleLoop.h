@@ -6,7 +6,7 @@
 // otherwise: when a wake-up descriptor reports (a pad, a key, the window in
 // front), after an event of the program's own windows, and every millisecond
 // while some source has no wake-up (without wake-ups at all, always). The
-// descriptor that brings the program's key events back is drained before each
+// descriptor that brings the program's key events back is drained before a
 // turn. After a turn that sends keys it is not watched until a wait passes
 // without keys sent (half to one whole wait after the last), so that their
 // return does not wake the loop, and is drained then; meanwhile a turn drains
