@@ -4,7 +4,8 @@
 
 namespace kelvaro::ui {
 
-void MainWindowRefresh::Show(const MainWindowModel& model, ControlView& view) {
+void MainWindowRefresh::ShowChanges(const MainWindowModel& model, ControlView& view,
+                                    bool afterEvent) {
     view.ShowCells(kMainGrid);
     const AssignmentGrid& assignments = model.Grid();
     if (!shown_ || assignments.LabelsRevision() != labelsRevision_) {
@@ -12,14 +13,27 @@ void MainWindowRefresh::Show(const MainWindowModel& model, ControlView& view) {
         view.ShowText(kMainSelectLabel, assignments.SelectLabel());
         view.ShowText(kMainCommentLabel, assignments.CommentLabel());
     }
+    const bool recheck = !shown_ || afterEvent;
     const GameList& games = model.Library().List();
+    bool showSelection = recheck || games.Selected != selectedGame_;
     if (!shown_ || games.Revision != gameListRevision_) {
         gameListRevision_ = games.Revision;
         view.ShowItems(kMainFileList, games.Items);
+        // New entries may leave another one selected, or none.
+        showSelection = true;
     }
-    view.ShowSelection(kMainFileList, games.Selected);
-    view.ShowChecked(kMainShiftPad, assignments.ShiftPad());
-    view.ShowChecked(kMainFollowFront, model.FollowsFront());
+    if (showSelection) {
+        selectedGame_ = games.Selected;
+        view.ShowSelection(kMainFileList, selectedGame_);
+    }
+    if (recheck || assignments.ShiftPad() != shiftPad_) {
+        shiftPad_ = assignments.ShiftPad();
+        view.ShowChecked(kMainShiftPad, shiftPad_);
+    }
+    if (recheck || model.FollowsFront() != followsFront_) {
+        followsFront_ = model.FollowsFront();
+        view.ShowChecked(kMainFollowFront, followsFront_);
+    }
     if (!shown_ || model.GameRefusesKeys() != gameRefusesKeys_) {
         gameRefusesKeys_ = model.GameRefusesKeys();
         // The caption says why a game run as administrator gets no keys.

@@ -13,16 +13,29 @@
 namespace kelvaro::ui {
 
 // The main window: the assignment grid, the labels, the game list and the
-// two options. Labels and list entries are shown again only when their
-// revision counters moved.
+// two options. Each is shown again only when the model changed it (a
+// revision counter or the value moved): an idle turn that only sent keys
+// touches no control. After the user's own event the list's selection and
+// the check boxes are shown again whatever moved, since the user may have
+// left a control showing other than the model.
 class MainWindowRefresh {
 public:
-    void Show(const MainWindowModel& model, ControlView& view);
+    // After an idle turn.
+    void Show(const MainWindowModel& model, ControlView& view) { ShowChanges(model, view, false); }
+    // After an event of the user in the window.
+    void ShowAfterEvent(const MainWindowModel& model, ControlView& view) {
+        ShowChanges(model, view, true);
+    }
 
 private:
-    bool shown_ = false;  // the revisions below have been shown once
+    void ShowChanges(const MainWindowModel& model, ControlView& view, bool afterEvent);
+
+    bool shown_ = false;  // the values below have been shown once
     uint64_t labelsRevision_ = 0;
     uint64_t gameListRevision_ = 0;
+    int selectedGame_ = -1;
+    bool shiftPad_ = false;
+    bool followsFront_ = false;
     bool gameRefusesKeys_ = false;
 };
 

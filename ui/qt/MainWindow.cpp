@@ -67,7 +67,7 @@ MainWindow::MainWindow(MainWindowModel& model, QtProgramWindows& desktop)
 template <class Handler>
 void MainWindow::Handle(Handler&& handler) {
     desktop_.Run(std::forward<Handler>(handler));
-    Refresh();
+    refresh_.ShowAfterEvent(model_, controls_);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -56,7 +56,7 @@ MainWindow::~MainWindow() {
 template <class Handler>
 void MainWindow::HandleEvent(Handler&& handler) {
     desktop_.Run(std::forward<Handler>(handler));
-    Refresh();
+    refresh_.ShowAfterEvent(model_, controls_);
 }
 
 void MainWindow::Command(ControlId id, int code) {

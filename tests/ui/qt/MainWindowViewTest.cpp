@@ -8,11 +8,27 @@
 
 #include "ShellFixture.h"
 #include "game/Texts.h"
+#include "ui/common/WindowBehaviour.h"
+#include "ui/common/WindowRefresh.h"
 
 namespace kelvaro::testing {
 namespace {
 
 using MainWindowViewTest = ShellTest;
+
+// What a refresh asks the main window's controls to show, counted.
+struct CountingView : ui::ControlView {
+    int texts = 0;
+    int items = 0;
+    int selections = 0;
+    int checks = 0;
+    void ShowText(ui::ControlId, std::string_view) override { ++texts; }
+    void ShowItems(ui::ControlId, std::span<const std::string>) override { ++items; }
+    void ShowSelection(ui::ControlId, int) override { ++selections; }
+    void ShowChecked(ui::ControlId, bool) override { ++checks; }
+    void ShowValue(ui::ControlId, int) override {}
+    void ShowCells(ui::ControlId) override {}
+};
 
 QString HeaderText(QHeaderView& header, int section) {
     return header.model()->headerData(section, header.orientation()).toString();
@@ -136,6 +152,37 @@ TEST_F(MainWindowViewTest, PadPressIsCapturedIntoTheSelectedCellAndTheSelectionM
     EXPECT_TRUE(SpinUntil([&] { return grid.currentIndex() != grid.Model().IndexOfCell(1, 2); }));
     EXPECT_EQ(grid.Model().IndexOfCell(1, 2).data().toString(), QString("PAD 2-3"));
     EXPECT_EQ(grid.currentIndex(), grid.Model().IndexOfCell(1, 3));
+}
+
+// A turn that only sent keys touches no control; a click the model did not
+// take is undone by the refresh after the user's event.
+TEST_F(MainWindowViewTest, IdleRefreshShowsWhatChangedAndAnEventTheChoicesAgain) {
+    PutGames({"one-player", "five-players"});
+    Start();
+    MainWindowModel& model = shell.Logic().MainWindow();
+    ui::MainWindowRefresh refresh;
+    CountingView first;
+    refresh.Show(model, first);
+    EXPECT_EQ(first.items, 1);
+    EXPECT_EQ(first.selections, 1);
+    EXPECT_EQ(first.checks, 2);
+
+    CountingView idle;
+    refresh.Show(model, idle);
+    EXPECT_EQ(idle.texts + idle.items + idle.selections + idle.checks, 0);
+
+    CountingView afterEvent;
+    refresh.ShowAfterEvent(model, afterEvent);
+    EXPECT_EQ(afterEvent.items, 0);
+    EXPECT_EQ(afterEvent.selections, 1);
+    EXPECT_EQ(afterEvent.checks, 2);
+
+    ASSERT_EQ(model.Library().List().Items.size(), 2u);
+    model.Library().OnGameChosen(1 - model.Library().List().Selected);
+    CountingView chosen;
+    refresh.Show(model, chosen);
+    EXPECT_EQ(chosen.selections, 1);
+    EXPECT_EQ(chosen.checks, 0);
 }
 
 }  // namespace
