@@ -89,6 +89,12 @@ TEST_F(FollowFrontTest, TheListTheStatusRowAndTheKeysFollowTheWindowInFront) {
     EXPECT_TRUE(Received(kRelease, XK_z));
 }
 
+TEST_F(FollowFrontTest, StartingBesideTheGameLeavesItInFront) {
+    // A window manager gives a new window the focus where that is its way;
+    // without one, the program takes none from the game.
+    EXPECT_TRUE(StartLeftGameInFront());
+}
+
 TEST_F(FollowFrontTest, WithTheBoxClearedTheGameStays) {
     ActivateMainWindow();
     auto* box = Shell().Main().findChild<QCheckBox*>("FollowFront");

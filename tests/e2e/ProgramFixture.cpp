@@ -19,6 +19,8 @@ namespace {
 constexpr int kCloseWaitMs = 5000;
 // How long a key already sent may still be on its way to the game window.
 constexpr int kInFlightMs = 50;
+// How long the server and Qt take to pass on a change of the input focus.
+constexpr int kFocusSettleMs = 100;
 
 }  // namespace
 
@@ -87,12 +89,14 @@ void ProgramTest::SetUp() {
     if (virtualPads_) {
         ASSERT_TRUE(Pad(0).Plugged() && Pad(1).Plugged());
     }
+    // Started while the game is in front, as from a script that starts both.
+    game_->Focus();
     Shell().Start();
-    // Qt asks for the focus of a window it shows once the server says it is
-    // mapped; on a slow run that came after the game window took the focus,
-    // and the program then counted its main window as in front. Settled here
-    // as a user's first click would.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Shell().Main())) << "the main window never came up";
+    // Long enough for a focus request made as the window mapped to arrive.
+    QTest::qWait(kFocusSettleMs);
+    startLeftGameInFront_ = !Shell().Main().isActiveWindow();
+    // As a user's first click would.
     ActivateMainWindow();
     ASSERT_TRUE(SpinUntil([this] { return Model().Library().CurrentGameName() == "e2e"; }))
         << "the first idle turn did not load the game";

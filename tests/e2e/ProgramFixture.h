@@ -109,6 +109,8 @@ protected:
     KeyReceiverWindow& Game() { return *game_; }
     // A cell of the assignment grid as the main window shows it (UTF-8).
     std::string ShownCell(int column, int row);
+    // Whether the game's window kept the input focus as the program started.
+    bool StartLeftGameInFront() const { return startLeftGameInFront_; }
 
     // Files the folder holds besides the game, by name: set before SetUp.
     std::vector<std::pair<std::string, std::string>> moreFiles;
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<KeyReceiverWindow> game_;
     std::unique_ptr<Program> program_;
+    bool startLeftGameInFront_ = false;
     std::set<int> keysPressedByTest_;
     std::set<int> keysHeldByTest_;
 };

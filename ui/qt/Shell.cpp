@@ -38,7 +38,6 @@ Shell::~Shell() {
 
 void Shell::Start() {
     mainWindow_.show();
-    mainWindow_.activateWindow();
     started_ = true;
     idle_.Start();
     exitSave_.emplace([this] { SaveOnExit(); });
