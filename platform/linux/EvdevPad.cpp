@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,14 @@ EvdevPad::~EvdevPad() {
 }
 
 void EvdevPad::Describe(std::string_view driver, Kind kind) {
+    DescribeInputs(driver, kind);
+    keyPlace_.fill(kNotRead);
+    for (int k = 0; k < keyCount_; ++k) keyPlace_[keys_[k]] = static_cast<uint8_t>(k);
+    LoadState();
+    reading_ = ReadState();
+}
+
+void EvdevPad::DescribeInputs(std::string_view driver, Kind kind) {
     if (kind == Kind::Touchpad) {
         // Only its click is an input: the button Windows shows for it.
         if (libevdev_has_event_code(device_, EV_KEY, BTN_LEFT)) {
@@ -59,7 +68,6 @@ void EvdevPad::Describe(std::string_view driver, Kind kind) {
             meanings_[0] = {KeyMeaning::Button, kTouchpadClickButton};
             keyCount_ = 1;
         }
-        reading_ = ReadState();
         return;
     }
     // Keys numbered from BTN_JOYSTICK up, then the codes below it, as SDL
@@ -78,10 +86,10 @@ void EvdevPad::Describe(std::string_view driver, Kind kind) {
         if (!libevdev_has_event_code(device_, EV_ABS, code)) continue;
         if (IsHat(code)) {
             // The first hat: its two axes, or the one it has.
-            if (hatX_ < 0 && hatY_ < 0) {
+            if (hatX_.code < 0 && hatY_.code < 0) {
                 const int pair = code - (code - ABS_HAT0X) % 2;
-                if (libevdev_has_event_code(device_, EV_ABS, pair)) hatX_ = pair;
-                if (libevdev_has_event_code(device_, EV_ABS, pair + 1)) hatY_ = pair + 1;
+                if (libevdev_has_event_code(device_, EV_ABS, pair)) hatX_.code = pair;
+                if (libevdev_has_event_code(device_, EV_ABS, pair + 1)) hatY_.code = pair + 1;
             }
             continue;
         }
@@ -90,7 +98,6 @@ void EvdevPad::Describe(std::string_view driver, Kind kind) {
         axis = {code, libevdev_get_abs_minimum(device_, code),
                 libevdev_get_abs_maximum(device_, code)};
     }
-    reading_ = ReadState();
 }
 
 std::string EvdevPad::Serial() const {
@@ -111,8 +118,7 @@ EvdevPad::Drained EvdevPad::Drain() {
     // The file is read here rather than through libevdev_next_event, which
     // reads once more to hear "empty" after every report: a read that does
     // not fill the buffer took everything there was, and what comes later
-    // wakes the loop again. libevdev keeps the state and makes good what the
-    // kernel dropped.
+    // wakes the loop again. libevdev makes good what the kernel dropped.
     alignas(input_event) unsigned char buffer[kEventsPerRead * sizeof(input_event)];
     bool took = false;
     bool dropped = false;
@@ -134,12 +140,14 @@ EvdevPad::Drained EvdevPad::Drain() {
             input_event event;
             std::memcpy(&event, buffer + i * sizeof(input_event), sizeof event);
             if (event.type == EV_SYN && event.code == SYN_DROPPED) dropped = true;
-            if (event.type == EV_KEY || event.type == EV_ABS)
-                libevdev_set_event_value(device_, event.type, event.code, event.value);
+            Take(event);
         }
         if (static_cast<size_t>(got) < room) break;
     }
-    if (dropped) Resynchronise();
+    if (dropped) {
+        Resynchronise();
+        LoadState();
+    }
     if (!took) return Drained::Nothing;
     const PadReading now = ReadState();
     if (now == reading_) return Drained::Nothing;
@@ -149,35 +157,45 @@ EvdevPad::Drained EvdevPad::Drain() {
 
 void EvdevPad::Resynchronise() {
     // libevdev asks the device for its whole state and hands over the
-    // changes as events, which are taken here; what the file still held is
-    // dropped with it, the state now being newer.
+    // changes from the state it last had as events, which are dropped here
+    // with what the file still held, the state now being newer.
     input_event event;
     int status = libevdev_next_event(device_, LIBEVDEV_READ_FLAG_FORCE_SYNC, &event);
     while (status == LIBEVDEV_READ_STATUS_SYNC)
         status = libevdev_next_event(device_, LIBEVDEV_READ_FLAG_SYNC, &event);
 }
 
+void EvdevPad::LoadState() {
+    keysDown_ = 0;
+    for (int k = 0; k < keyCount_; ++k)
+        if (libevdev_get_event_value(device_, EV_KEY, keys_[k]) != 0) keysDown_ |= uint64_t{1} << k;
+    for (Axis* axis : {&x_, &y_, &hatX_, &hatY_})
+        if (axis->code >= 0) axis->value = libevdev_get_event_value(device_, EV_ABS, axis->code);
+}
+
+void EvdevPad::Take(const input_event& event) {
+    if (event.type == EV_KEY) {
+        if (event.code >= KEY_CNT || keyPlace_[event.code] == kNotRead) return;
+        const uint64_t key = uint64_t{1} << keyPlace_[event.code];
+        keysDown_ = event.value != 0 ? keysDown_ | key : keysDown_ & ~key;
+    } else if (event.type == EV_ABS) {
+        for (Axis* axis : {&x_, &y_, &hatX_, &hatY_})
+            if (axis->code == event.code) axis->value = event.value;
+    }
+}
+
 PadReading EvdevPad::ReadState() const {
     PadReading out;
-    if (x_.code >= 0)
-        out.x = AxisReading(libevdev_get_event_value(device_, EV_ABS, x_.code), x_.min, x_.max);
-    if (y_.code >= 0)
-        out.y = AxisReading(libevdev_get_event_value(device_, EV_ABS, y_.code), y_.min, y_.max);
+    if (x_.code >= 0) out.x = AxisReading(x_.value, x_.min, x_.max);
+    if (y_.code >= 0) out.y = AxisReading(y_.value, y_.min, y_.max);
     // Most pads report their d-pad as a hat: a pressed direction moves the
     // stick position to that end, so the d-pad gives the four directions too.
-    if (hatX_ >= 0) {
-        const int value = libevdev_get_event_value(device_, EV_ABS, hatX_);
-        if (value < 0) out.x = kAxisMin;
-        if (value > 0) out.x = kAxisMax;
-    }
-    if (hatY_ >= 0) {
-        const int value = libevdev_get_event_value(device_, EV_ABS, hatY_);
-        if (value < 0) out.y = kAxisMin;
-        if (value > 0) out.y = kAxisMax;
-    }
-    for (int k = 0; k < keyCount_; ++k) {
-        if (libevdev_get_event_value(device_, EV_KEY, keys_[k]) == 0) continue;
-        const KeyMeaning meaning = meanings_[k];
+    if (hatX_.value < 0) out.x = kAxisMin;
+    if (hatX_.value > 0) out.x = kAxisMax;
+    if (hatY_.value < 0) out.y = kAxisMin;
+    if (hatY_.value > 0) out.y = kAxisMax;
+    for (uint64_t down = keysDown_; down != 0; down &= down - 1) {
+        const KeyMeaning meaning = meanings_[std::countr_zero(down)];
         switch (meaning.kind) {
             case KeyMeaning::Button:
                 if (meaning.button < kPadButtonCount) out.buttons |= 1u << meaning.button;

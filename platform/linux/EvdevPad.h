@@ -57,17 +57,24 @@ public:
 private:
     EvdevPad(int fd, libevdev* device, std::string node);
     void Describe(std::string_view driver, Kind kind);
+    void DescribeInputs(std::string_view driver, Kind kind);
     void Resynchronise();
+    // The values read, from libevdev's copy of the device's state: when the
+    // device is opened and after events were dropped.
+    void LoadState();
+    void Take(const input_event& event);
     PadReading ReadState() const;
 
     // Keys past these are not read.
     static constexpr int kReadKeys = 64;
     // More than a pad sends between two wake-ups.
     static constexpr int kEventsPerRead = 64;
+    static constexpr uint8_t kNotRead = 0xFF;
     struct Axis {
         int code = -1;
         int32_t min = 0;
         int32_t max = 0;
+        int32_t value = 0;
     };
 
     int fd_;
@@ -77,9 +84,14 @@ private:
     std::array<uint16_t, kReadKeys> keys_{};
     std::array<KeyMeaning, kReadKeys> meanings_{};
     int keyCount_ = 0;
+    // The values are kept here from the events rather than asked of libevdev
+    // for every key at every report, which cost more than the rest of a
+    // press: each read key's place in keys_, and the keys down by place.
+    std::array<uint8_t, KEY_CNT> keyPlace_;
+    uint64_t keysDown_ = 0;
     Axis x_, y_;
-    int hatX_ = -1;
-    int hatY_ = -1;
+    // The first hat's two axes; only their values count.
+    Axis hatX_, hatY_;
     PadReading reading_;
     std::array<unsigned char, sizeof(input_event)> split_{};
     size_t splitBytes_ = 0;

@@ -125,6 +125,10 @@ TEST_F(EvdevPadsTest, TheHatPushesTheStickToItsEndsAndAPadWithoutAxesRests) {
 TEST_F(EvdevPadsTest, EventsTheKernelDroppedAreMadeGoodFromTheDeviceState) {
     ASSERT_EQ(emulated_.Plug(RawPad(1)), 0);
     Start();
+    emulated_.SetKey(0, BTN_TRIGGER + 1, true);
+    ASSERT_TRUE(Shows(0, [](const PadReading& r) { return r.buttons == 1u << 1; }));
+    // One key let go and another pressed while the kernel dropped events.
+    emulated_.DropKeyChange(0, BTN_TRIGGER + 1, false);
     emulated_.DropKeyChange(0, BTN_TRIGGER + 2, true);
     EXPECT_TRUE(Shows(0, [](const PadReading& r) { return r.buttons == 1u << 2; }));
     emulated_.SetKey(0, BTN_TRIGGER + 3, true);
