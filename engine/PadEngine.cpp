@@ -124,6 +124,9 @@ void PadEngine::QueuePadChanges(PadState& record) {
         record.Enabled != 0 && std::memcmp(record.Current, record.Previous, kInputCount) != 0;
     if (record.HeldInputs == 0 && !anyChange) return;
     for (int input = 0; input < kInputCount; ++input) {
+        // Neither held nor changed: nothing to send, and the mapping unread.
+        if (record.Held[input].virtualKey == 0 && record.Current[input] == record.Previous[input])
+            continue;
         const HeldKey mapped = MappedKey(record, input);
         const bool down = record.Current[input] != 0;
         const bool changed = record.Enabled != 0 && mapped.virtualKey != 0 &&
