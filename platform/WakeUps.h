@@ -34,8 +34,8 @@ public:
     virtual bool NeedsPolling() const = 0;
     // The descriptor on which the program's own output comes back (its key
     // events, on the X connection that brings raw key events), or -1. The
-    // loop drains it before a turn, so that the turn reads what it brought
-    // even when another descriptor woke the loop first.
+    // loop drains it after a turn, so that what it brought is read even when
+    // another descriptor woke the loop first; a change there runs a turn.
     virtual int EchoDescriptor() const = 0;
     // Whether the last turn sent output that will come back. The loop may
     // then leave the echo descriptor unwatched until EchoWait passes without

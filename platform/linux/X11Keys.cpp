@@ -45,7 +45,7 @@ void X11Keys::Send(const KeyEvent* events, int count) {
     if (!canSend_ || count <= 0) return;
     // Through XCB, which writes the requests without reading what the server
     // sent meanwhile, as XFlush also does. The keys come back as raw key
-    // events on the other connection, taken in before the next turn.
+    // events on the other connection, taken in after the turn.
     xcb_connection_t* connection = XGetXCBConnection(display_.Get());
     for (int i = 0; i < count; ++i) {
         const int vk = events[i].virtualKey;

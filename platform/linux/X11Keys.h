@@ -37,8 +37,8 @@ public:
     void Send(const KeyEvent* events, int count);
     // Whether the key is down. Shift, Control and Alt (0x10..0x12) are down when
     // either side is. With raw key events, as of the events the connection
-    // has taken in (the idle loop does before each turn) and the keys sent
-    // here.
+    // has taken in (the idle loop does as they wake it and after its turns)
+    // and the keys sent here.
     bool Down(int virtualKey);
     // The same from a keymap queried now, for a question asked right after
     // the key event it is about, which a keymap kept from a moment ago may

@@ -102,13 +102,16 @@ void IdleLoop::RunTurn(int drained) {
     // The done flag only ever asked to wait for the next event or not; what
     // runs a turn now is the wake-ups.
     bool done = false;
-    // What arrived there, unwatched or not yet dispatched, is read by the turn.
-    const int echo = wakeUps_ != nullptr ? wakeUps_->EchoDescriptor() : -1;
-    if (echo >= 0 && echo != drained && EchoDue(echo)) DrainEcho(echo);
     windows_.Run([&] { program_.Turn(done); });
     windows_.Run(afterTurn_);
     if (wakeUps_ != nullptr) {
-        if (wakeUps_->AfterTurn()) RequestTurn();
+        // What arrived there, unwatched or not yet dispatched, is taken in
+        // after the turn, whose keys go out first; a change in it runs the
+        // next turn at once.
+        bool changes = wakeUps_->AfterTurn();
+        const int echo = wakeUps_->EchoDescriptor();
+        if (echo >= 0 && echo != drained && EchoDue(echo)) changes = DrainEcho(echo) || changes;
+        if (changes) RequestTurn();
         FollowDescriptors();
         FollowEcho();
     }

@@ -93,14 +93,15 @@ protected:
 
 TEST_F(EchoWaitTest, TheEchoOfSentKeysWaitsForALaterDrainInsteadOfWakingTheLoop) {
     wakeUps.turnsSend = true;
-    // Whatever woke the loop, the turn reads what the X pipe brought.
+    // Whatever woke the loop, what the X pipe brought is taken in after the
+    // turn, whose keys go out first.
     wakeUps.Report(true);
-    ASSERT_EQ(Next(3), "pxT");
+    ASSERT_EQ(Next(3), "pTx");
     // The keys come back: no wake-up for them, and the next turn, less than
     // a wait after the last drain, leaves them for later.
     wakeUps.Report(false);
     QTest::qWait(100);
-    EXPECT_EQ(wakeUps.log, "pxT");
+    EXPECT_EQ(wakeUps.log, "pTx");
     wakeUps.Report(true);
     EXPECT_EQ(Next(2), "pT");
 
@@ -113,14 +114,14 @@ TEST_F(EchoWaitTest, TheEchoOfSentKeysWaitsForALaterDrainInsteadOfWakingTheLoop)
     wakeUps.Report(false);
     EXPECT_EQ(Next(2), "xT");
     QTest::qWait(50);
-    EXPECT_EQ(wakeUps.log, "pxTpTpTxxT");
+    EXPECT_EQ(wakeUps.log, "pTxpTpTxxT");
 }
 
 TEST_F(EchoWaitTest, OnceTheWaitPassesWithoutKeysSentTheEchoDescriptorWakesTheLoopAgain) {
     wakeUps.echoWait = std::chrono::milliseconds(20);
     wakeUps.turnsSend = true;
     wakeUps.Report(true);
-    ASSERT_EQ(Next(3), "pxT");
+    ASSERT_EQ(Next(3), "pTx");
     // Another program's key, say, which no pad press follows.
     wakeUps.xChanges = true;
     wakeUps.Report(false);
@@ -136,11 +137,10 @@ TEST_F(EchoWaitTest, WhileTurnsKeepSendingTheEchoIsDrainedOncePerWaitAndTheWaitD
     for (int i = 0; i < 9; ++i) {
         if (i > 0) wakeUps.Report(false);
         wakeUps.Report(true);
-        const std::string turn = Next(2);
-        whileSending += turn == "px" ? turn + Next(1) : turn;
+        whileSending += Next(2);
         QTest::qWait(200);
     }
-    EXPECT_EQ(whileSending.substr(0, 3), "pxT");
+    EXPECT_EQ(whileSending.substr(0, 3), "pTx");
     const std::string rest = whileSending.substr(3);
     EXPECT_EQ(std::count(rest.begin(), rest.end(), 'T'), 8) << whileSending;
     EXPECT_EQ(std::count(rest.begin(), rest.end(), 'p'), 8) << whileSending;
@@ -156,7 +156,7 @@ TEST_F(EchoWaitTest, WhileTurnsKeepSendingTheEchoIsDrainedOncePerWaitAndTheWaitD
 TEST_F(EchoWaitTest, AMessageBoxWatchesTheEchoDescriptorAgain) {
     wakeUps.turnsSend = true;
     wakeUps.Report(true);
-    ASSERT_EQ(Next(3), "pxT");
+    ASSERT_EQ(Next(3), "pTx");
     wakeUps.Report(false);
     std::string whileOpen;
     QTimer::singleShot(100, [&] {
@@ -165,7 +165,7 @@ TEST_F(EchoWaitTest, AMessageBoxWatchesTheEchoDescriptorAgain) {
     });
     desktop.ShowMessage(WindowId::Main, "box", "Kelvaro", MessageButtons::Ok);
     // Drained by its wake-up, though no turn runs while the box is open.
-    EXPECT_EQ(whileOpen, "pxTx");
+    EXPECT_EQ(whileOpen, "pTxx");
 }
 
 }  // namespace
