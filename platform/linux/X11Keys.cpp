@@ -5,6 +5,7 @@
 #include <X11/extensions/XTest.h>
 #include <xcb/xtest.h>
 
+#include <cstring>
 #include <ctime>
 
 namespace kelvaro::linux_backend {
@@ -83,22 +84,18 @@ bool X11Keys::Down(int virtualKey) {
 }
 
 bool X11Keys::TakeRawKeys() {
-    rawKeysChanged_ = false;
+    char before[sizeof keymap_];
+    std::memcpy(before, keymap_, sizeof keymap_);
     rawKeys_.Drain(*this);
-    return rawKeysChanged_;
+    return std::memcmp(before, keymap_, sizeof keymap_) != 0;
 }
 
-void X11Keys::KeyChanged(int keycode, bool down) {
-    // The key events sent here come back too, and change nothing then.
-    if (SetKeymapBit(keycode, down)) rawKeysChanged_ = true;
-}
+void X11Keys::KeyChanged(int keycode, bool down) { SetKeymapBit(keycode, down); }
 
-bool X11Keys::SetKeymapBit(int keycode, bool down) {
+void X11Keys::SetKeymapBit(int keycode, bool down) {
     const char bit = static_cast<char>(1 << (keycode % 8));
     char& byte = keymap_[keycode / 8];
-    const char before = byte;
     byte = static_cast<char>(down ? byte | bit : byte & ~bit);
-    return byte != before;
 }
 
 bool X11Keys::DownNow(int virtualKey) {

@@ -28,8 +28,9 @@ public:
     bool ReportsKeyChanges() const { return rawKeys_.Selected(); }
     // Where the raw key events arrive, -1 when none do.
     int RawKeysDescriptor() const { return rawKeys_.Descriptor(); }
-    // Takes in the raw key events that arrived; true when one changed the
-    // key state (the return of a key sent here changes nothing).
+    // Takes in the raw key events that arrived; true when they left the key
+    // state changed (the return of keys sent here leaves it as it was, even
+    // when a key went down and up again meanwhile).
     bool TakeRawKeys();
 
     // In array order, one flush for the whole batch; keys without a keycode
@@ -54,13 +55,11 @@ private:
     void KeyChanged(int keycode, bool down) override;
     bool IsDown(int virtualKey);
     void RefreshKeymap();
-    // False when the bit already held that state.
-    bool SetKeymapBit(int keycode, bool down);
+    void SetKeymapBit(int keycode, bool down);
 
     X11Display& display_;
     bool canSend_ = false;
     X11RawKeys rawKeys_;
-    bool rawKeysChanged_ = false;
     X11KeycodeMap keycodes_;
     std::bitset<256> held_;  // keycodes this backend pressed and has not released
     // The keycode each code went down on: its release goes there too, even

@@ -131,7 +131,13 @@ TEST_F(LinuxWakeUpsTest, KeysSentComeBackOnTheRawKeyConnectionAloneAndOneDrainTa
     KeyReceiverWindow game;
     ASSERT_TRUE(game.Ok());
     game.Focus();
+    // The first key sent on a new server changes the keyboard it comes
+    // from, which the server tells every client once.
+    const KeyEvent first[] = {{0x75, 0, 0}, {0x75, 0, kKeyEventKeyUp}};
+    platform_->SendKeyEvents(first, 2);
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
     Settle();
+    WakeUps().AfterTurn();
     const int echo = WakeUps().EchoDescriptor();
     const int windows = WakeUps().Descriptors()[0];
     ASSERT_GE(echo, 0);
@@ -157,6 +163,14 @@ TEST_F(LinuxWakeUpsTest, KeysSentComeBackOnTheRawKeyConnectionAloneAndOneDrainTa
     Settle();
     EXPECT_FALSE(WakeUps().EchoAwaited()) << "the last turn sent nothing";
     EXPECT_FALSE(platform_->KeyDown(0x76) || platform_->KeyDown(0x77));
+
+    // Down and up again before the return is taken in, as in play.
+    const KeyEvent tap[] = {{0x78, 0, 0}, {0x78, 0, kKeyEventKeyUp}};
+    platform_->SendKeyEvents(tap, 2);
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
+    ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
+    EXPECT_FALSE(WakeUps().Drain(echo)) << "the return leaves the key state as it was";
+    EXPECT_FALSE(platform_->KeyDown(0x78));
 }
 
 }  // namespace
