@@ -29,33 +29,20 @@ wrap() {  # $1 name, $2 dump prefix, $3 program
 wrap kelvaro "$out/kelvaro-own" "$root/build/app/kelvaro"
 wrap qjoypad "$out/qjoypad" "$(command -v qjoypad)"
 
-# The number of records the mapper has read, from the harness's read log.
-records_read() { od -An -t d8 -N 8 "$1" 2>/dev/null | tr -d ' ' || true; }
+source scripts/peer-bench-one.sh
 
 measure() {  # $1 program
-  local dir=$out/$1 log="" pid="" from to dump
+  local dir=$out/$1 pid from to dump
   mkdir -p "$dir"
   # Enough presses that the block outlasts the measurement at valgrind's pace.
-  TMPDIR=$dir KEEP=1 DPY=$DPY PROGRAMS=$1 BLOCKS=1 PRESSES=3000 IDLE=0.5 PATH="$out/bin:$PATH" \
-    KELVARO_BIN="$out/bin/kelvaro" \
-    KELVARO_OWN_PRELOAD="$root/build/bench/kelvaro_peerbench_feed.so" \
-    bash "$harness" >"$dir/harness.log" 2>&1 &
-  local harness_pid=$!
-  # Past the start and the harness's first presses.
-  for _ in $(seq 1200); do
-    log=$(ls "$dir"/peer-bench.*/"$1"/readlog 2>/dev/null || true)
-    if [ -n "$log" ] && [ "$(records_read "$log")" -ge 400 ] 2>/dev/null; then
-      pid=$(ps -o args= -C padbench | grep -o -- '--pid [0-9]*' | head -1 | cut -d' ' -f2 || true)
-      [ -n "$pid" ] && break
-    fi
-    sleep 0.1
-  done
-  [ -n "$pid" ] || { echo "kelvaro: $1 never took presses" >&2; tail -5 "$dir/harness.log" >&2; exit 1; }
+  PATH="$out/bin:$PATH" run_one_mapper "$dir" "$1" 3000 "$out/bin/kelvaro"
+  wait_for_records "$dir" "$1" 400
+  pid=$(ps -o args= -C padbench | grep -o -- '--pid [0-9]*' | head -1 | cut -d' ' -f2)
   callgrind_control "$vgdb" -z "$pid" >/dev/null 2>&1
-  from=$(records_read "$log")
+  from=$(records_read "$readlog")
   sleep "$MEASURE_SECONDS"
   callgrind_control "$vgdb" -d "$pid" >/dev/null 2>&1
-  to=$(records_read "$log")
+  to=$(records_read "$readlog")
   wait "$harness_pid" || { tail -5 "$dir/harness.log" >&2; exit 1; }
   rm -rf "$dir"
   dump=$out/$1.$pid.1

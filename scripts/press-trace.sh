@@ -22,23 +22,13 @@ trap 'rm -rf "$out"' EXIT
 events=syscalls:sys_enter_write,syscalls:sys_enter_read,syscalls:sys_enter_writev
 events+=,syscalls:sys_exit_epoll_wait,syscalls:sys_exit_recvmsg,sched:sched_switch
 
-# The number of records the mapper has read, from the harness's read log.
-records_read() { od -An -t d8 -N 8 "$1" 2>/dev/null | tr -d ' ' || true; }
+source scripts/peer-bench-one.sh
 
 trace() {  # $1 program, $2 round
-  local dir=$out/$1.$2 log
+  local dir=$out/$1.$2
   mkdir -p "$dir"
-  TMPDIR=$dir KEEP=1 DPY=$DPY PROGRAMS=$1 BLOCKS=1 PRESSES=2000 IDLE=0.5 \
-    KELVARO_BIN="$root/build/app/kelvaro" \
-    KELVARO_OWN_PRELOAD="$root/build/bench/kelvaro_peerbench_feed.so" \
-    bash "$harness" >"$dir/harness.log" 2>&1 &
-  local harness_pid=$!
-  # Past the start and the harness's first presses.
-  for _ in $(seq 600); do
-    log=$(ls "$dir"/peer-bench.*/"$1"/readlog 2>/dev/null || true)
-    [ -n "$log" ] && [ "$(records_read "$log")" -ge 300 ] 2>/dev/null && break
-    sleep 0.05
-  done
+  run_one_mapper "$dir" "$1" 2000 "$root/build/app/kelvaro"
+  wait_for_records "$dir" "$1" 300
   perf record -q -a -e "$events" -o "$dir/perf.data" -- sleep "$TRACE_SECONDS" >/dev/null 2>&1
   wait "$harness_pid" || { tail -5 "$dir/harness.log"; exit 1; }
   perf script -i "$dir/perf.data" -F comm,pid,tid,cpu,time,event,trace >"$dir/trace.txt" 2>/dev/null
