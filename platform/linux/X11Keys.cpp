@@ -59,8 +59,12 @@ void X11Keys::Send(const KeyEvent* events, int count) {
                             static_cast<uint8_t>(keycode), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         ++sentCount_;
         held_[keycode] = down;
-        // Known now, before the server's raw events tell it back.
-        if (ReportsKeyChanges()) SetKeymapBit(keycode, down);
+        // Known now, before the server's raw events tell it back; that
+        // return then is no news.
+        if (ReportsKeyChanges()) {
+            SetKeymapBit(keycode, down);
+            if (returnsOwed_[keycode] < UINT8_MAX) ++returnsOwed_[keycode];
+        }
         if (vk < 256) pressedOn_[vk] = down ? static_cast<uint8_t>(keycode) : 0;
     }
     xcb_flush(connection);
@@ -90,7 +94,17 @@ bool X11Keys::TakeRawKeys() {
     return std::memcmp(before, keymap_, sizeof keymap_) != 0;
 }
 
-void X11Keys::KeyChanged(int keycode, bool down) { SetKeymapBit(keycode, down); }
+void X11Keys::KeyChanged(int keycode, bool down) {
+    // A key's raw events come in the order the server took them: while the
+    // return of keys sent here is owed, this is that return, which the state
+    // already holds. Applied, a return that comes before the one of the last
+    // key sent would take the key back to a state it has left.
+    if (returnsOwed_[keycode] > 0) {
+        --returnsOwed_[keycode];
+        return;
+    }
+    SetKeymapBit(keycode, down);
+}
 
 void X11Keys::SetKeymapBit(int keycode, bool down) {
     const char bit = static_cast<char>(1 << (keycode % 8));

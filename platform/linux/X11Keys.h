@@ -29,8 +29,9 @@ public:
     // Where the raw key events arrive, -1 when none do.
     int RawKeysDescriptor() const { return rawKeys_.Descriptor(); }
     // Takes in the raw key events that arrived; true when they left the key
-    // state changed (the return of keys sent here leaves it as it was, even
-    // when a key went down and up again meanwhile).
+    // state changed. The return of keys sent here leaves it as it was, even
+    // when a key went down and up again meanwhile, and when the return of
+    // the last keys sent is still to come.
     bool TakeRawKeys();
 
     // In array order, one flush for the whole batch; keys without a keycode
@@ -65,6 +66,9 @@ private:
     // The keycode each code went down on: its release goes there too, even
     // when the layout changed in between.
     uint8_t pressedOn_[256] = {};
+    // Per keycode, the key events sent here whose raw events have not come
+    // back yet.
+    uint8_t returnsOwed_[256] = {};
     char keymap_[32] = {};
     int64_t keymapTime_ = 0;
     bool keymapStale_ = true;

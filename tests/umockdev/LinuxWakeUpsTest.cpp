@@ -171,6 +171,20 @@ TEST_F(LinuxWakeUpsTest, KeysSentComeBackOnTheRawKeyConnectionAloneAndOneDrainTa
     ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
     EXPECT_FALSE(WakeUps().Drain(echo)) << "the return leaves the key state as it was";
     EXPECT_FALSE(platform_->KeyDown(0x78));
+
+    // Down, up and down again, taken in at once after the last one went out,
+    // as a turn does: the return of that one is still to come.
+    platform_->SendKeyEvents(tap, 2);
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
+    ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
+    platform_->SendKeyEvents(tap, 1);
+    EXPECT_FALSE(WakeUps().Drain(echo)) << "the earlier returns are no change";
+    EXPECT_TRUE(platform_->KeyDown(0x78));
+    ASSERT_TRUE(game.NextKey().has_value());
+    ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
+    EXPECT_FALSE(WakeUps().Drain(echo)) << "nor is the last";
+    EXPECT_TRUE(platform_->KeyDown(0x78));
+    platform_->SendKeyEvents(tap + 1, 1);
 }
 
 }  // namespace
