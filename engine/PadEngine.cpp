@@ -1,7 +1,6 @@
 #include "engine/PadEngine.h"
 
-#include <algorithm>
-#include <cstring>
+#include <bit>
 #include <optional>
 
 namespace kelvaro {
@@ -82,8 +81,7 @@ void PadEngine::ReleaseAllKeys() {
 }
 
 void PadEngine::ForgetPressedInputs() {
-    for (PadState& record : pads_)
-        std::fill(std::begin(record.Current), std::end(record.Current), 0);
+    for (PadState& record : pads_) record.CurrentInputs = 0;
 }
 
 void PadEngine::InitPad(PadState& record) {
@@ -99,13 +97,13 @@ int PadEngine::ReadPad(int pad, bool onlyEnabled) {
         record.Enabled = 0;
         return 0;
     }
-    std::memcpy(record.Previous, record.Current, sizeof record.Current);
-    record.Current[kInputLeft] = reading->x < kAxisLow;
-    record.Current[kInputUp] = reading->y < kAxisLow;
-    record.Current[kInputRight] = reading->x > kAxisHigh;
-    record.Current[kInputDown] = reading->y > kAxisHigh;
-    for (int button = 0; button < kPadButtonCount; ++button)
-        record.Current[kInputFirstButton + button] = (reading->buttons >> button) & 1u;
+    constexpr uint32_t kButtons = (uint32_t{1} << kPadButtonCount) - 1;
+    record.PreviousInputs = record.CurrentInputs;
+    record.CurrentInputs = uint32_t{reading->x < kAxisLow} << kInputLeft |
+                           uint32_t{reading->y < kAxisLow} << kInputUp |
+                           uint32_t{reading->x > kAxisHigh} << kInputRight |
+                           uint32_t{reading->y > kAxisHigh} << kInputDown |
+                           (reading->buttons & kButtons) << kInputFirstButton;
     return 1;
 }
 
@@ -119,18 +117,17 @@ int PadEngine::SetPadKey(PadState& record, int input, uint16_t key, uint8_t exte
 }
 
 void PadEngine::QueuePadChanges(PadState& record) {
+    const uint32_t moved = record.CurrentInputs ^ record.PreviousInputs;
     // The usual turn: nothing held and nothing moved.
-    const bool anyChange =
-        record.Enabled != 0 && std::memcmp(record.Current, record.Previous, kInputCount) != 0;
-    if (record.HeldInputs == 0 && !anyChange) return;
-    for (int input = 0; input < kInputCount; ++input) {
-        // Neither held nor changed: nothing to send, and the mapping unread.
-        if (record.Held[input].virtualKey == 0 && record.Current[input] == record.Previous[input])
-            continue;
+    if (record.HeldInputs == 0 && (record.Enabled == 0 || moved == 0)) return;
+    // Inputs neither held nor changed have nothing to send, and their mapping
+    // stays unread.
+    for (uint32_t visit = record.HeldInputs | moved; visit != 0; visit &= visit - 1) {
+        const int input = std::countr_zero(visit);
         const HeldKey mapped = MappedKey(record, input);
-        const bool down = record.Current[input] != 0;
-        const bool changed = record.Enabled != 0 && mapped.virtualKey != 0 &&
-                             record.Current[input] != record.Previous[input];
+        const bool down = record.Pressed(input);
+        const bool changed =
+            record.Enabled != 0 && mapped.virtualKey != 0 && ((moved >> input) & 1u) != 0;
         const HeldKey& held = record.Held[input];
         if (held.virtualKey != 0) {
             // The key that went down earlier no longer matches what the game
@@ -145,9 +142,8 @@ void PadEngine::QueuePadChanges(PadState& record) {
 }
 
 int PadEngine::FirstNewPress(const PadState& record) {
-    for (int input = 0; input < kInputCount; ++input)
-        if (record.Current[input] == 1 && record.Previous[input] == 0) return input;
-    return -1;
+    const uint32_t newPresses = record.CurrentInputs & ~record.PreviousInputs;
+    return newPresses != 0 ? std::countr_zero(newPresses) : -1;
 }
 
 const PadState& PadEngine::Pad(int pad) const {

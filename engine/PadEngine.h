@@ -19,7 +19,7 @@ enum InputIndex : int {
     kInputFirstButton = 4,
 };
 constexpr int kInputCount = kInputFirstButton + kPadButtonCount;
-static_assert(kInputCount <= 32, "PadState::HeldInputs holds one bit per input");
+static_assert(kInputCount <= 32, "PadState holds one bit per input");
 constexpr int kBatchCapacity = 254;
 
 // A key-down that went out and still owes its key-up.
@@ -32,14 +32,18 @@ struct HeldKey {
 };
 
 struct PadState {
-    uint8_t Current[kInputCount] = {};
-    uint8_t Previous[kInputCount] = {};
+    // Bit i set while input i is pressed, as of the last read and the one before.
+    uint32_t CurrentInputs = 0;
+    uint32_t PreviousInputs = 0;
     uint16_t KeyCode[kInputCount] = {};
     uint16_t ScanCode[kInputCount] = {};
     uint8_t Extended[kInputCount] = {};
     uint8_t Enabled = 0;
     HeldKey Held[kInputCount] = {};
     uint32_t HeldInputs = 0;  // bit i set while Held[i] holds a key
+
+    bool Pressed(int input) const { return (CurrentInputs >> input) & 1u; }
+    bool WasPressed(int input) const { return (PreviousInputs >> input) & 1u; }
 };
 
 struct InputBatch {

@@ -29,10 +29,10 @@ TEST_F(PadEngineTest, AxisThresholdsAreStrictAndUnsigned) {
         fake.pads[0] = {c.x, c.y, 0};
         engine.PollPads(false);
         const PadState& pad = engine.Pad(0);
-        EXPECT_EQ(pad.Current[kInputLeft], c.left) << std::hex << c.x;
-        EXPECT_EQ(pad.Current[kInputUp], c.up) << std::hex << c.y;
-        EXPECT_EQ(pad.Current[kInputRight], c.right) << std::hex << c.x;
-        EXPECT_EQ(pad.Current[kInputDown], c.down) << std::hex << c.y;
+        EXPECT_EQ(pad.Pressed(kInputLeft), c.left != 0) << std::hex << c.x;
+        EXPECT_EQ(pad.Pressed(kInputUp), c.up != 0) << std::hex << c.y;
+        EXPECT_EQ(pad.Pressed(kInputRight), c.right != 0) << std::hex << c.x;
+        EXPECT_EQ(pad.Pressed(kInputDown), c.down != 0) << std::hex << c.y;
     }
 }
 
@@ -40,12 +40,12 @@ TEST_F(PadEngineTest, ButtonBitsMapToInputsFourOnAndHighBitsAreIgnored) {
     fake.pads[0].buttons = 0xFC000000u;
     engine.PollPads(false);
     for (int input = kInputFirstButton; input < kInputCount; ++input)
-        EXPECT_EQ(engine.Pad(0).Current[input], 0) << input;
+        EXPECT_FALSE(engine.Pad(0).Pressed(input)) << input;
 
     fake.pads[0].buttons = (1u << 0) | (1u << 25);
     engine.PollPads(false);
     for (int input = kInputFirstButton; input < kInputCount; ++input)
-        EXPECT_EQ(engine.Pad(0).Current[input], input == 4 || input == 29 ? 1 : 0) << input;
+        EXPECT_EQ(engine.Pad(0).Pressed(input), input == 4 || input == 29) << input;
 }
 
 TEST_F(PadEngineTest, HeldInputSendsOneKeyDownAndOneKeyUp) {
@@ -130,8 +130,8 @@ TEST_F(PadEngineTest, FailedReadKeepsTheLastStatesAndRebuildKeepsThemToo) {
     engine.PollPads(false);  // the press is read and consumed by a capture read
     fake.padConnected[0] = false;
     EXPECT_EQ(engine.PollPads(false), 15);
-    EXPECT_EQ(engine.Pad(0).Current[4], 1);
-    EXPECT_EQ(engine.Pad(0).Previous[4], 0);
+    EXPECT_TRUE(engine.Pad(0).Pressed(4));
+    EXPECT_FALSE(engine.Pad(0).WasPressed(4));
 
     // After the rebuild the first read compares with that old read.
     fake.padConnected[0] = true;
