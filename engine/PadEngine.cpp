@@ -42,13 +42,18 @@ int PadEngine::SetPadKey(int pad, int input, uint16_t key, uint8_t extended) {
 int PadEngine::PollPads(bool onlyEnabled) {
     platform_.BeginPadPoll();
     int read = 0;
-    for (int pad = 0; pad < kPadCount; ++pad) read += ReadPad(pad, onlyEnabled);
+    for (int pad = 0; pad < kPadCount; ++pad)
+        if (!onlyEnabled || pads_[pad].Enabled != 0) read += ReadPad(pad);
     return read;
 }
 
 int PadEngine::SendPadKeys() {
     batch_.Count = 0;
-    for (PadState& record : pads_) QueuePadChanges(record);
+    // The usual record: nothing held and nothing moved.
+    for (PadState& record : pads_)
+        if (record.HeldInputs != 0 ||
+            (record.Enabled != 0 && record.CurrentInputs != record.PreviousInputs))
+            QueuePadChanges(record);
     platform_.SendKeyEvents(batch_.Entries, batch_.Count);
     // Only entries [0, Count) went out; a key-up lost to the wrap stays owed.
     for (int n = 0; n < batch_.Count; ++n) {
@@ -89,9 +94,8 @@ void PadEngine::InitPad(PadState& record) {
     for (int input = 0; input < kInputCount; ++input) SetPadKey(record, input, 0, 0);
 }
 
-int PadEngine::ReadPad(int pad, bool onlyEnabled) {
+int PadEngine::ReadPad(int pad) {
     PadState& record = pads_[pad];
-    if (record.Enabled == 0 && onlyEnabled) return 0;
     const std::optional<PadReading> reading = platform_.ReadPad(pad);
     if (!reading) {
         record.Enabled = 0;
@@ -118,8 +122,6 @@ int PadEngine::SetPadKey(PadState& record, int input, uint16_t key, uint8_t exte
 
 void PadEngine::QueuePadChanges(PadState& record) {
     const uint32_t moved = record.CurrentInputs ^ record.PreviousInputs;
-    // The usual turn: nothing held and nothing moved.
-    if (record.HeldInputs == 0 && (record.Enabled == 0 || moved == 0)) return;
     // Inputs neither held nor changed have nothing to send, and their mapping
     // stays unread.
     for (uint32_t visit = record.HeldInputs | moved; visit != 0; visit &= visit - 1) {

@@ -85,8 +85,9 @@ private:
     };
 
     void InitPad(PadState& record);
-    int ReadPad(int pad, bool onlyEnabled);
+    int ReadPad(int pad);
     int SetPadKey(PadState& record, int input, uint16_t key, uint8_t extended);
+    // For a record that holds a key or whose enabled inputs moved.
     void QueuePadChanges(PadState& record);
     static int FirstNewPress(const PadState& record);
     void WriteEntry(const HeldKey& key, bool keyDown);
