@@ -46,10 +46,6 @@ EventMeaning X11KeycodeMap::Saw(const XEvent& event) {
     return EventMeaning::Changes;
 }
 
-void X11KeycodeMap::RebuildIfChanged() {
-    if (changed_) Rebuild();
-}
-
 bool X11KeycodeMap::ReadKeymap(Keymap& keymap, std::bitset<256>& empty) {
     Display* x = display_.Get();
     empty.reset();
@@ -124,12 +120,6 @@ void X11KeycodeMap::Rebuild() {
     // The lowest keycode wins: Return before the keypad's Enter.
     for (int kc = 255; kc > 0; --kc)
         if (virtualKeyOf_[kc] != 0) keycodeOf_[virtualKeyOf_[kc]] = static_cast<uint8_t>(kc);
-}
-
-int X11KeycodeMap::KeycodeOf(int virtualKey) {
-    if (virtualKey < 0 || virtualKey > 255) return 0;
-    RebuildIfChanged();
-    return keycodeOf_[virtualKey];
 }
 
 int X11KeycodeMap::VirtualKeyOf(int keycode) {

@@ -29,7 +29,12 @@ public:
     // cannot be sent. `held` keycodes are never lent again.
     int KeycodeToSend(int virtualKey, const std::bitset<256>& held);
     // The keycode the key is on now; 0 for a key not on the keyboard (yet).
-    int KeycodeOf(int virtualKey);
+    // Inline: a turn asks it for every switch key.
+    int KeycodeOf(int virtualKey) {
+        if (virtualKey < 0 || virtualKey > 255) return 0;
+        RebuildIfChanged();
+        return keycodeOf_[virtualKey];
+    }
     // The code of the key on that keycode, 0 for none.
     int VirtualKeyOf(int keycode);
 
@@ -41,7 +46,9 @@ private:
     };
 
     EventMeaning Saw(const _XEvent& event) override;
-    void RebuildIfChanged();
+    void RebuildIfChanged() {
+        if (changed_) Rebuild();
+    }
     void Rebuild();
     // The keymap in the active group; `empty` marks keycodes without keysyms.
     bool ReadKeymap(Keymap& keymap, std::bitset<256>& empty);

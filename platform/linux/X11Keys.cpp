@@ -120,7 +120,8 @@ bool X11Keys::DownNow(int virtualKey) {
 bool X11Keys::IsDown(int virtualKey) {
     int keycode = keycodes_.KeycodeOf(virtualKey);
     if (keycode == 0) return false;
-    RefreshKeymap();
+    // The kept keymap needs no refresh while raw key events keep it.
+    if (keymapStale_ || !ReportsKeyChanges()) RefreshKeymap();
     return (keymap_[keycode / 8] >> (keycode % 8)) & 1;
 }
 
