@@ -39,6 +39,12 @@ void SwitchKeys::Check(bool force) {
     // Before a game is applied there is no player to give a type to.
     const int players = grid_.ActivePlayerCount();
     if (players < 1) return;
+    // Asked before the keys, so that a key that changes meanwhile is read
+    // again next time.
+    const Inputs inputs{platform_.KeyStateVersion(), players, record_.switchKeyKind,
+                        grid_.PlayerTypes()};
+    if (!force && checked_ == inputs) return;
+    checked_ = inputs;
     auto down = [this](int key) { return platform_.KeyDown(key); };
     if (down(vk::kMenu)) return;
 
@@ -56,6 +62,7 @@ void SwitchKeys::Check(bool force) {
     if (down(keys.reset)) {
         types.fill(0);
         force = true;
+        checked_.reset();
     }
     for (int k = 0; k < kSwitchKeyCount; ++k) {
         if (!down(keys.first + k)) continue;
@@ -66,6 +73,7 @@ void SwitchKeys::Check(bool force) {
         break;
     }
     if (force) grid_.SetPlayerTypes(types);
+    if (checked_) checked_->types = grid_.PlayerTypes();
 }
 
 }  // namespace kelvaro

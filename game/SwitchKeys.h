@@ -4,6 +4,8 @@
 // column the player plays. The kind of keys (F-keys, digits, numpad) is read
 // live from the game record, as the settings dialog edits it.
 
+#include <optional>
+
 #include "game/AssignmentGrid.h"
 #include "game/GameRecord.h"
 #include "platform/Platform.h"
@@ -21,9 +23,22 @@ public:
     void Check(bool force);
 
 private:
+    // What a check read: while all of it stays, a check changes nothing.
+    struct Inputs {
+        uint64_t keys;
+        int players;
+        int kind;
+        PlayerTypeList types;
+
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+
     Platform& platform_;
     const GameRecord& record_;
     AssignmentGrid& grid_;
+    // Of the last check that changed nothing more than it set; none after
+    // a held reset key, which rewrites at every check.
+    std::optional<Inputs> checked_;
 };
 
 }  // namespace kelvaro

@@ -64,6 +64,10 @@ public:
     virtual void SendKeyEvents(const KeyEvent* events, int count) = 0;
     // Whether the key is down now; false for a code outside 0..255.
     virtual bool KeyDown(int virtualKey) = 0;
+    // Stays the same while no key KeyDown was asked about has gone down or up,
+    // so the same questions need not be asked again; a backend that cannot
+    // tell gives a new value at every call.
+    virtual uint64_t KeyStateVersion() = 0;
     // Whether the left modifier (kLeftShift, kLeftControl or kLeftMenu) is
     // down now or was pressed since the previous query.
     virtual bool LeftModifierDownOrPressed(int virtualKey) = 0;

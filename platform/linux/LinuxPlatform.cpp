@@ -26,6 +26,8 @@ void LinuxPlatform::SendKeyEvents(const KeyEvent* events, int count) { keys_.Sen
 
 bool LinuxPlatform::KeyDown(int virtualKey) { return keys_.Down(virtualKey); }
 
+uint64_t LinuxPlatform::KeyStateVersion() { return keys_.StateVersion(); }
+
 bool LinuxPlatform::LeftModifierDownOrPressed(int virtualKey) { return keys_.DownNow(virtualKey); }
 
 size_t LinuxPlatform::ForegroundWindowTitle(char* buffer, size_t size) {

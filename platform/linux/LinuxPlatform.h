@@ -34,6 +34,7 @@ public:
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
     bool KeyDown(int virtualKey) override;
+    uint64_t KeyStateVersion() override;
     // The state of the left key now; X keeps no record of presses between
     // two queries.
     bool LeftModifierDownOrPressed(int virtualKey) override;

@@ -94,6 +94,7 @@ bool X11KeycodeMap::ReadKeymap(Keymap& keymap, std::bitset<256>& empty) {
 
 void X11KeycodeMap::Rebuild() {
     changed_ = false;
+    ++generation_;
     if (!display_.Get()) return;
     Keymap keymap{};
     std::bitset<256> empty;
@@ -158,6 +159,7 @@ void X11KeycodeMap::Lend(Spare& spare, int virtualKey) {
     spare.lastUse = ++uses_;
     keycodeOf_[virtualKey] = spare.keycode;
     virtualKeyOf_[spare.keycode] = static_cast<uint8_t>(virtualKey);
+    ++generation_;
 }
 
 }  // namespace kelvaro::linux_backend

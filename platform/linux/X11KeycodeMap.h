@@ -37,6 +37,11 @@ public:
     }
     // The code of the key on that keycode, 0 for none.
     int VirtualKeyOf(int keycode);
+    // Grows whenever a key may have moved to another keycode.
+    uint64_t Generation() {
+        RebuildIfChanged();
+        return generation_;
+    }
 
 private:
     struct Spare {
@@ -62,6 +67,7 @@ private:
     uint8_t keycodeOf_[256] = {};
     std::vector<Spare> spares_;
     uint64_t uses_ = 0;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace kelvaro::linux_backend

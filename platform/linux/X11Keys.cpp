@@ -109,7 +109,17 @@ void X11Keys::KeyChanged(int keycode, bool down) {
 void X11Keys::SetKeymapBit(int keycode, bool down) {
     const char bit = static_cast<char>(1 << (keycode % 8));
     char& byte = keymap_[keycode / 8];
+    const char before = byte;
     byte = static_cast<char>(down ? byte | bit : byte & ~bit);
+    if (byte != before && asked_[keycode]) ++stateVersion_;
+}
+
+uint64_t X11Keys::StateVersion() {
+    // Every key is up, and stays up, without a display.
+    if (!display_.Get()) return 0;
+    if (keymapStale_ || !ReportsKeyChanges()) return ++stateVersion_;
+    // Both only grow, so their sum changes whenever either does.
+    return stateVersion_ + keycodes_.Generation();
 }
 
 bool X11Keys::DownNow(int virtualKey) {
@@ -120,6 +130,7 @@ bool X11Keys::DownNow(int virtualKey) {
 bool X11Keys::IsDown(int virtualKey) {
     int keycode = keycodes_.KeycodeOf(virtualKey);
     if (keycode == 0) return false;
+    asked_.set(keycode);
     // The kept keymap needs no refresh while raw key events keep it.
     if (keymapStale_ || !ReportsKeyChanges()) RefreshKeymap();
     return (keymap_[keycode / 8] >> (keycode % 8)) & 1;
@@ -133,6 +144,7 @@ void X11Keys::RefreshKeymap() {
     const int64_t now = MonotonicNs();
     if (!keymapStale_ && now - keymapTime_ < kKeymapMaxAgeNs) return;
     XQueryKeymap(display_.Get(), keymap_);
+    ++stateVersion_;
     // Changes that arrived meanwhile. Raw events from before the answer
     // bring each key to the state the answer already holds, so applying
     // them late leaves it right.

@@ -46,6 +46,9 @@ public:
     // the key event it is about, which a keymap kept from a moment ago may
     // not have seen yet.
     bool DownNow(int virtualKey);
+    // Changes when a key Down was asked about goes down or up, or the layout
+    // moves keys; always, without raw key events to tell.
+    uint64_t StateVersion();
     // The code of the key on an X keycode in the active layout, 0 for none.
     int VirtualKeyOfKeycode(int keycode) { return keycodes_.VirtualKeyOf(keycode); }
     // How many key events were sent so far: each comes back as a raw key
@@ -70,6 +73,8 @@ private:
     // back yet.
     uint8_t returnsOwed_[256] = {};
     char keymap_[32] = {};
+    std::bitset<256> asked_;  // keycodes whose state Down was asked
+    uint64_t stateVersion_ = 0;
     int64_t keymapTime_ = 0;
     bool keymapStale_ = true;
     uint64_t sentCount_ = 0;

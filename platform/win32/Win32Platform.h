@@ -24,6 +24,8 @@ public:
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
     bool KeyDown(int virtualKey) override;
+    // GetAsyncKeyState tells no change: a new value every time.
+    uint64_t KeyStateVersion() override { return ++keyStateVersion_; }
     // Windows keeps the "pressed since the last query" bit, so a tap between
     // two queries is seen.
     bool LeftModifierDownOrPressed(int virtualKey) override;
@@ -47,6 +49,7 @@ private:
     win32_backend::Win32Files files_;
     win32_backend::Win32WakeUps wakeUps_;
     unsigned long fileError_ = 0;
+    uint64_t keyStateVersion_ = 0;
 };
 
 }  // namespace kelvaro

@@ -31,7 +31,14 @@ public:
     void SetInput(int id, int input, bool on);
 
     bool keysDown[kVirtualKeyCount] = {};
-    void SetKeyDown(int virtualKey, bool down) { keysDown[virtualKey & 0xFF] = down; }
+    void SetKeyDown(int virtualKey, bool down) {
+        keysDown[virtualKey & 0xFF] = down;
+        ++keyStateVersion;
+    }
+    // Off: a new key state version at every call, as on Windows; on: it
+    // changes only with SetKeyDown.
+    bool keyStateTold = false;
+    uint64_t keyStateVersion = 0;
     bool asyncLeft[kVirtualKeyCount] = {};
 
     uint32_t padConnections = 0;
@@ -59,6 +66,9 @@ public:
     uint16_t ScanCodeOf(uint16_t virtualKey) override;
     void SendKeyEvents(const KeyEvent* events, int count) override;
     bool KeyDown(int virtualKey) override;
+    uint64_t KeyStateVersion() override {
+        return keyStateTold ? keyStateVersion : ++keyStateVersion;
+    }
     bool LeftModifierDownOrPressed(int virtualKey) override;
     size_t ForegroundWindowTitle(char* buffer, size_t size) override;
     bool ForegroundRefusesKeys() override { return foregroundRefusesKeys; }

@@ -116,6 +116,42 @@ TEST_F(SwitchKeysTest, AHeldSwitchKeyRewritesOnlyOnceButAHeldResetEveryTurn) {
     EXPECT_GT(grid.Table().Revision(), revision);
 }
 
+// Where the backend tells when keys change, a check with nothing new asks
+// no key; anything it reads that changed makes it check again.
+TEST_F(SwitchKeysTest, ChecksAgainOnlyWhenAKeyTheTypesOrTheModeChanged) {
+    ApplyGame(2, 1);
+    fake.keyStateTold = true;
+    fake.SetKeyDown(kF2, true);
+    model.Switches().Check(false);
+    EXPECT_EQ(PlayerTypes(2), (std::vector<int>{2, 0}));
+    int asked = fake.keyQueries;
+    model.Switches().Check(false);
+    EXPECT_EQ(fake.keyQueries, asked);
+
+    GiveTypes({});
+    model.Switches().Check(false);
+    EXPECT_EQ(PlayerTypes(2), (std::vector<int>{2, 0})) << "the held key gives its type again";
+
+    fake.SetKeyDown(kLShift, true);
+    model.Switches().Check(false);
+    EXPECT_EQ(PlayerTypes(2), (std::vector<int>{2, 2}));
+
+    fake.SetKeyDown(kNumpad9, true);
+    model.Switches().Check(false);
+    asked = fake.keyQueries;
+    settings.SetSwitchKeyType(2);
+    model.Switches().Check(false);
+    EXPECT_GT(fake.keyQueries, asked);
+    EXPECT_EQ(PlayerTypes(2), (std::vector<int>{2, 9}));
+
+    // A held reset key rewrites at every check, as it does without.
+    fake.SetKeyDown(kNumpad0, true);
+    model.Switches().Check(false);
+    const uint64_t revision = grid.Table().Revision();
+    model.Switches().Check(false);
+    EXPECT_GT(grid.Table().Revision(), revision);
+}
+
 TEST_F(SwitchKeysTest, WithoutAGameNothingChangesEvenWhenForced) {
     grid.SetCell(1, 1, "1P");
     fake.SetKeyDown(kF2, true);

@@ -22,7 +22,7 @@ using linux_backend::KeysymToLend;
 
 constexpr unsigned long kF13Keysym = 0xFFCA;
 constexpr unsigned long kAKeysym = 0x61, kSKeysym = 0x73, kZKeysym = 0x7A;
-constexpr unsigned long kShiftLKeysym = 0xFFE1, kF1Keysym = 0xFFBE;
+constexpr unsigned long kShiftLKeysym = 0xFFE1, kF1Keysym = 0xFFBE, kF2Keysym = 0xFFBF;
 
 // Every code the key name table names, every letter and digit, and Super_L
 // (the fourth player's switch modifier): all must be sendable and queryable.
@@ -315,6 +315,39 @@ TEST_F(X11KeysTest, KeysPressedByAnotherProgramShowOnceTheirEventsAreTakenIn) {
     EXPECT_TRUE(ShowsWithin(0x70, true));
     receiver->PressElsewhere(keycode, false);
     EXPECT_TRUE(ShowsWithin(0x70, false));
+}
+
+// The version of the key state moves with the keys asked about, whoever
+// presses them, and with nothing else.
+TEST_F(X11KeysTest, KeyStateVersionMovesWithTheKeysAsked) {
+    const int f1 = receiver->KeycodeOf(kF1Keysym), f2 = receiver->KeycodeOf(kF2Keysym);
+    ASSERT_NE(f1, 0);
+    ASSERT_NE(f2, 0);
+    EXPECT_FALSE(platform->KeyDown(0x70));
+    uint64_t version = platform->KeyStateVersion();
+    EXPECT_EQ(platform->KeyStateVersion(), version);
+
+    receiver->PressElsewhere(f2, true);
+    TakeInFor(std::chrono::milliseconds(100));
+    receiver->PressElsewhere(f2, false);
+    TakeInFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(platform->KeyStateVersion(), version) << "F2 was never asked about";
+
+    receiver->PressElsewhere(f1, true);
+    EXPECT_TRUE(ShowsWithin(0x70, true));
+    EXPECT_NE(platform->KeyStateVersion(), version);
+    version = platform->KeyStateVersion();
+    receiver->PressElsewhere(f1, false);
+    EXPECT_TRUE(ShowsWithin(0x70, false));
+    EXPECT_NE(platform->KeyStateVersion(), version);
+
+    version = platform->KeyStateVersion();
+    Send({Down(0x70)});
+    EXPECT_NE(platform->KeyStateVersion(), version) << "sent here";
+    version = platform->KeyStateVersion();
+    TakeInFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(platform->KeyStateVersion(), version) << "its return is no news";
+    Send({Up(0x70)});
 }
 
 TEST_F(X11KeysTest, UnknownKeysAndEmptyBatchesAreDropped) {
