@@ -55,6 +55,10 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         if (!down && vk < 256 && held_[pressedOn_[vk]]) keycode = pressedOn_[vk];
         if (keycode == 0) keycode = keycodes_.KeycodeToSend(vk, held_);
         if (keycode == 0) continue;
+        // The server makes no event of a press of a key that is down on the
+        // XTest keyboard already, unless the key repeats: then its return is
+        // a press of a key down, which changes nothing.
+        const bool pressedAgain = down && held_[keycode];
         xcb_test_fake_input(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE,
                             static_cast<uint8_t>(keycode), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         ++sentCount_;
@@ -63,7 +67,7 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         // return then is no news.
         if (ReportsKeyChanges()) {
             SetKeymapBit(keycode, down);
-            if (returnsOwed_[keycode] < UINT8_MAX) ++returnsOwed_[keycode];
+            if (!pressedAgain && returnsOwed_[keycode] < UINT8_MAX) ++returnsOwed_[keycode];
         }
         if (vk < 256) pressedOn_[vk] = down ? static_cast<uint8_t>(keycode) : 0;
     }
@@ -98,7 +102,9 @@ void X11Keys::KeyChanged(int keycode, bool down) {
     // A key's raw events come in the order the server took them: while the
     // return of keys sent here is owed, this is that return, which the state
     // already holds. Applied, a return that comes before the one of the last
-    // key sent would take the key back to a state it has left.
+    // key sent would take the key back to a state it has left. Another
+    // program's event for the same key in that instant is taken for the
+    // return; the key's next event sets its state again.
     if (returnsOwed_[keycode] > 0) {
         --returnsOwed_[keycode];
         return;

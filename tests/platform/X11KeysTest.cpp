@@ -283,6 +283,22 @@ TEST_F(X11KeysTest, OwnKeysComingBackChangeNothing) {
     EXPECT_TRUE(ShowsWithin(0x70, false));
 }
 
+// A press of a key already down on the XTest keyboard makes no event, so no
+// return comes for it: a later press elsewhere is still seen.
+TEST_F(X11KeysTest, APressOfAKeyHeldHereAgainOwesNoReturn) {
+    const int leftShift = receiver->KeycodeOf(kShiftLKeysym);
+    ASSERT_NE(leftShift, 0);
+    Send({Down(0xA0), Down(0xA0)});
+    Send({Up(0xA0)});
+    EXPECT_FALSE(TakeInFor(std::chrono::milliseconds(100)));
+    EXPECT_FALSE(platform->KeyDown(0xA0));
+
+    receiver->PressElsewhere(leftShift, true);
+    EXPECT_TRUE(ShowsWithin(0xA0, true));
+    receiver->PressElsewhere(leftShift, false);
+    EXPECT_TRUE(ShowsWithin(0xA0, false));
+}
+
 TEST_F(X11KeysTest, LeftModifierState) {
     Send({Down(0xA0)});
     EXPECT_TRUE(platform->LeftModifierDownOrPressed(0xA0));
