@@ -36,8 +36,8 @@ private:
     Platform& platform_;
     const GameRecord& record_;
     AssignmentGrid& grid_;
-    // Of the last check that changed nothing more than it set; none after
-    // a held reset key, which rewrites at every check.
+    // What the last check read, with the types it left; none after a held
+    // reset key, which rewrites at every check.
     std::optional<Inputs> checked_;
 };
 

@@ -123,7 +123,8 @@ void X11Keys::SetKeymapBit(int keycode, bool down) {
 uint64_t X11Keys::StateVersion() {
     // Every key is up, and stays up, without a display.
     if (!display_.Get()) return 0;
-    if (keymapStale_ || !ReportsKeyChanges()) return ++stateVersion_;
+    // Without raw key events, or before the first query, only asking tells.
+    if (keymapStale_ || !ReportsKeyChanges()) ++stateVersion_;
     // Both only grow, so their sum changes whenever either does.
     return stateVersion_ + keycodes_.Generation();
 }
