@@ -32,17 +32,19 @@ public:
     virtual bool AfterTurn() = 0;
     // Whether a source without a wake-up exists now; the loop then polls it.
     virtual bool NeedsPolling() const = 0;
-    // The descriptor on which the program's own output comes back (its key
-    // events, on the X connection that brings raw key events), or -1. The
-    // loop drains it after a turn, so that what it brought is read even when
+    // The descriptor that the program's own output mutes, or -1: the X
+    // connection of raw key events, turned off while keys go out so that the
+    // server does not write each one back before the game has it. Draining
+    // it turns them on again and catches up with what went unheard. The loop
+    // drains it after a turn, so that what it brought is read even when
     // another descriptor woke the loop first; a change there runs a turn.
-    virtual int EchoDescriptor() const = 0;
-    // Whether the last turn sent output that will come back. The loop may
-    // then leave the echo descriptor unwatched until EchoWait passes without
-    // output sent, so that each key event does not wake it a second time;
-    // whatever else it brings meanwhile waits for the next turn or that long.
-    virtual bool EchoAwaited() const = 0;
-    virtual std::chrono::milliseconds EchoWait() const = 0;
+    virtual int MutedDescriptor() const = 0;
+    // Whether output muted it and no drain since heard it again. The loop
+    // may then leave it unwatched, and drain it once per MutedWait while
+    // output goes on and once that long after the last: so each key sent
+    // costs no catching up, and a key typed meanwhile waits about that long.
+    virtual bool Muted() const = 0;
+    virtual std::chrono::milliseconds MutedWait() const = 0;
 };
 
 }  // namespace kelvaro

@@ -20,36 +20,37 @@ bool LinuxWakeUps::Drain(int fd) {
     bool changes;
     if (display_.Get() != nullptr && fd == ConnectionNumber(display_.Get())) {
         changes = display_.DropPendingEvents();
-    } else if (fd == echoFd_) {
+    } else if (fd == mutedFd_) {
         changes = keys_.TakeRawKeys();
         // The server went away: without its key events, the keys are polled.
         if (!keys_.ReportsKeyChanges()) changes = true;
     } else {
         changes = pads_.Drain(fd);
     }
-    if (pads_.Version() != padsVersion_ || keys_.RawKeysDescriptor() != echoFd_) Collect();
+    if (pads_.Version() != padsVersion_ || keys_.RawKeysDescriptor() != mutedFd_) Collect();
     return changes;
 }
 
 bool LinuxWakeUps::AfterTurn() {
     const bool keysPolled = display_.Get() != nullptr && !keys_.ReportsKeyChanges();
-    if (keys_.RawKeysDescriptor() != echoFd_) Collect();
+    if (keys_.RawKeysDescriptor() != mutedFd_) Collect();
     needsPolling_ = keysPolled || windows_.TakeUnwatchedRead();
     // Events that the turn's own requests took off the connection show on no
     // descriptor: taken in here.
-    const bool queuedChanges = display_.DropQueuedEvents();
-    // Key events sent come back as raw key events; without those, nothing
-    // comes back.
-    echoAwaited_ = keys_.SentCount() != keysSent_ && keys_.ReportsKeyChanges();
-    keysSent_ = keys_.SentCount();
+    bool queuedChanges = display_.DropQueuedEvents();
+    // The keymap asked for after keys went out, which the muted descriptor
+    // would not wake the loop for: one read per turn until it came.
+    queuedChanges = keys_.TakeKeymapAnswer() || queuedChanges;
     return queuedChanges;
 }
+
+bool LinuxWakeUps::Muted() const { return keys_.Muted(); }
 
 void LinuxWakeUps::Collect() {
     fdCount_ = 0;
     if (display_.Get() != nullptr) fds_[fdCount_++] = ConnectionNumber(display_.Get());
-    echoFd_ = keys_.RawKeysDescriptor();
-    if (echoFd_ >= 0) fds_[fdCount_++] = echoFd_;
+    mutedFd_ = keys_.RawKeysDescriptor();
+    if (mutedFd_ >= 0) fds_[fdCount_++] = mutedFd_;
     for (int fd : pads_.Descriptors()) fds_[fdCount_++] = fd;
     padsVersion_ = pads_.Version();
     ++version_;

@@ -3,7 +3,7 @@
 // The Linux backend's wake-ups: the pads' device files, the udev monitor for
 // pads plugged in or out, the X connection that brings the changes of the
 // window in front and of the keyboard layout, and the one that brings raw key
-// events, where the keys sent come back. Polling is needed while the X
+// events, which the keys sent mute until it is drained. Polling is needed while the X
 // server reports no key changes, and while the window in front has no notice
 // of change (no window manager). Pads need none: every pad has a file, and
 // without udev's monitor (no udev daemon) polling would find no new pad
@@ -30,12 +30,12 @@ public:
     bool Drain(int fd) override;
     bool AfterTurn() override;
     bool NeedsPolling() const override { return needsPolling_; }
-    int EchoDescriptor() const override { return echoFd_; }
-    bool EchoAwaited() const override { return echoAwaited_; }
+    int MutedDescriptor() const override { return mutedFd_; }
+    bool Muted() const override;
     // While pads are pressed the wait does not end; a switch key typed
     // meanwhile is read by the next pad turn, or once no key was sent for
     // this long, within a frame or two.
-    std::chrono::milliseconds EchoWait() const override { return std::chrono::milliseconds(20); }
+    std::chrono::milliseconds MutedWait() const override { return std::chrono::milliseconds(20); }
 
 private:
     void Collect();
@@ -50,9 +50,7 @@ private:
     uint32_t version_ = 0;
     uint32_t padsVersion_ = 0;
     bool needsPolling_ = false;
-    uint64_t keysSent_ = 0;
-    int echoFd_ = -1;
-    bool echoAwaited_ = false;
+    int mutedFd_ = -1;
 };
 
 }  // namespace kelvaro::linux_backend

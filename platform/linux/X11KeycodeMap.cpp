@@ -155,6 +155,9 @@ void X11KeycodeMap::Lend(Spare& spare, int virtualKey) {
     if (spare.virtualKey != 0) keycodeOf_[spare.virtualKey] = 0;
     KeySym keysym = KeysymToLend(virtualKey);
     XChangeKeyboardMapping(display_.Get(), spare.keycode, 1, &keysym, 1);
+    // Done before the key that needs it, which may go out on another
+    // connection.
+    XSync(display_.Get(), False);
     spare.virtualKey = static_cast<uint8_t>(virtualKey);
     spare.lastUse = ++uses_;
     keycodeOf_[virtualKey] = spare.keycode;

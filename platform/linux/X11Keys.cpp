@@ -45,9 +45,12 @@ X11Keys::~X11Keys() {
 void X11Keys::Send(const KeyEvent* events, int count) {
     if (!canSend_ || count <= 0) return;
     // Through XCB, which writes the requests without reading what the server
-    // sent meanwhile, as XFlush also does. The keys come back as raw key
-    // events on the other connection, taken in after the turn.
-    xcb_connection_t* connection = XGetXCBConnection(display_.Get());
+    // sent meanwhile, as XFlush also does. With raw key events, on their
+    // connection, after the request that turns them off: the keys do not
+    // come back, and the state misses nothing a turn of the loop reads, as
+    // that turns them on again once per wait.
+    xcb_connection_t* connection =
+        rawKeys_.Selected() ? rawKeys_.Connection() : XGetXCBConnection(display_.Get());
     for (int i = 0; i < count; ++i) {
         const int vk = events[i].virtualKey;
         const bool down = (events[i].flags & kKeyEventKeyUp) == 0;
@@ -55,25 +58,19 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         if (!down && vk < 256 && held_[pressedOn_[vk]]) keycode = pressedOn_[vk];
         if (keycode == 0) keycode = keycodes_.KeycodeToSend(vk, held_);
         if (keycode == 0) continue;
-        // The server makes no event of a press of a key that is down on the
-        // XTest keyboard already, unless the key repeats: then its return is
-        // a press of a key down, which changes nothing.
-        const bool pressedAgain = down && held_[keycode];
+        rawKeys_.StopListening();
         xcb_test_fake_input(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE,
                             static_cast<uint8_t>(keycode), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        ++sentCount_;
         held_[keycode] = down;
-        // Known now, before the server's raw events tell it back; that
-        // return then is no news.
+        // Known now, unheard from the server.
         if (ReportsKeyChanges()) {
             SetKeymapBit(keycode, down);
-            if (!pressedAgain && returnsOwed_[keycode] < UINT8_MAX) ++returnsOwed_[keycode];
+            rawKeys_.KeySent(keycode);
         }
         if (vk < 256) pressedOn_[vk] = down ? static_cast<uint8_t>(keycode) : 0;
     }
     xcb_flush(connection);
-    // Our own events change what the next query sees; with raw key events
-    // they come back as those and change the kept state.
+    // Our own events change what the next query sees.
     if (!ReportsKeyChanges()) keymapStale_ = true;
 }
 
@@ -95,21 +92,28 @@ bool X11Keys::TakeRawKeys() {
     char before[sizeof keymap_];
     std::memcpy(before, keymap_, sizeof keymap_);
     rawKeys_.Drain(*this);
+    rawKeys_.ListenAgain();
     return std::memcmp(before, keymap_, sizeof keymap_) != 0;
 }
 
-void X11Keys::KeyChanged(int keycode, bool down) {
-    // A key's raw events come in the order the server took them: while the
-    // return of keys sent here is owed, this is that return, which the state
-    // already holds. Applied, a return that comes before the one of the last
-    // key sent would take the key back to a state it has left. Another
-    // program's event for the same key in that instant is taken for the
-    // return; the key's next event sets its state again.
-    if (returnsOwed_[keycode] > 0) {
-        --returnsOwed_[keycode];
-        return;
+bool X11Keys::TakeKeymapAnswer() {
+    if (!rawKeys_.Asking()) return false;
+    char before[sizeof keymap_];
+    std::memcpy(before, keymap_, sizeof keymap_);
+    rawKeys_.Drain(*this);
+    return std::memcmp(before, keymap_, sizeof keymap_) != 0;
+}
+
+void X11Keys::KeyChanged(int keycode, bool down) { SetKeymapBit(keycode, down); }
+
+void X11Keys::KeymapIs(const uint8_t keys[32], const std::bitset<256>& newer) {
+    for (int byte = 0; byte < 32; ++byte) {
+        if (static_cast<uint8_t>(keymap_[byte]) == keys[byte]) continue;
+        for (int bit = 0; bit < 8; ++bit) {
+            const int keycode = byte * 8 + bit;
+            if (!newer[keycode]) SetKeymapBit(keycode, (keys[byte] >> bit) & 1);
+        }
     }
-    SetKeymapBit(keycode, down);
 }
 
 void X11Keys::SetKeymapBit(int keycode, bool down) {
@@ -150,12 +154,13 @@ void X11Keys::RefreshKeymap() {
     if (!keymapStale_ && ReportsKeyChanges()) return;
     const int64_t now = MonotonicNs();
     if (!keymapStale_ && now - keymapTime_ < kKeymapMaxAgeNs) return;
-    XQueryKeymap(display_.Get(), keymap_);
+    // Asked where the keys go out, after them.
+    if (!rawKeys_.QueryKeymap(keymap_)) XQueryKeymap(display_.Get(), keymap_);
     ++stateVersion_;
     // Changes that arrived meanwhile. Raw events from before the answer
     // bring each key to the state the answer already holds, so applying
     // them late leaves it right.
-    TakeRawKeys();
+    rawKeys_.Drain(*this);
     keymapTime_ = now;
     keymapStale_ = false;
 }

@@ -28,11 +28,14 @@ public:
     bool ReportsKeyChanges() const { return rawKeys_.Selected(); }
     // Where the raw key events arrive, -1 when none do.
     int RawKeysDescriptor() const { return rawKeys_.Descriptor(); }
-    // Takes in the raw key events that arrived; true when they left the key
-    // state changed. The return of keys sent here leaves it as it was, even
-    // when a key went down and up again meanwhile, and when the return of
-    // the last keys sent is still to come.
+    // Takes in the raw key events that arrived and the keymap asked for, if
+    // it came; after keys were sent, turns raw key events on again and asks
+    // for the keymap, for what went unheard. True when the key state
+    // changed.
     bool TakeRawKeys();
+    // The same without asking again: whether the keymap asked for came and
+    // changed the key state.
+    bool TakeKeymapAnswer();
 
     // In array order, one flush for the whole batch; keys without a keycode
     // are dropped.
@@ -51,12 +54,13 @@ public:
     uint64_t StateVersion();
     // The code of the key on an X keycode in the active layout, 0 for none.
     int VirtualKeyOfKeycode(int keycode) { return keycodes_.VirtualKeyOf(keycode); }
-    // How many key events were sent so far: each comes back as a raw key
-    // event that changes nothing.
-    uint64_t SentCount() const { return sentCount_; }
+    // Whether keys sent turned raw key events off: they stay off until
+    // TakeRawKeys.
+    bool Muted() const { return ReportsKeyChanges() && !rawKeys_.Listening(); }
 
 private:
     void KeyChanged(int keycode, bool down) override;
+    void KeymapIs(const uint8_t keys[32], const std::bitset<256>& newer) override;
     bool IsDown(int virtualKey);
     void RefreshKeymap();
     void SetKeymapBit(int keycode, bool down);
@@ -69,15 +73,11 @@ private:
     // The keycode each code went down on: its release goes there too, even
     // when the layout changed in between.
     uint8_t pressedOn_[256] = {};
-    // Per keycode, the key events sent here whose raw events have not come
-    // back yet.
-    uint8_t returnsOwed_[256] = {};
     char keymap_[32] = {};
     std::bitset<256> asked_;  // keycodes whose state Down was asked
     uint64_t stateVersion_ = 0;
     int64_t keymapTime_ = 0;
     bool keymapStale_ = true;
-    uint64_t sentCount_ = 0;
 };
 
 }  // namespace kelvaro::linux_backend

@@ -5,13 +5,17 @@
 // of our own. They keep the backend's key state without asking the server,
 // and wake the idle loop when it changed.
 //
-// They come on a connection of their own, read with XCB. Every key event the
-// backend sends comes back here too, and the loop takes it in before each
-// turn: on this connection that is one read, where Xlib's queue reads again
-// to find the connection empty and copies each event twice. Nothing else
-// arrives here, so the backend's other connection wakes the loop only for
-// what changes a turn (the window in front, the keyboard layout).
+// They come on a connection of their own, read with XCB: one read takes them
+// in, where Xlib's queue reads again to find the connection empty and copies
+// each event twice. Nothing else arrives here, so the backend's other
+// connection wakes the loop only for what changes a turn (the window in
+// front, the keyboard layout). The backend's key events go out here too,
+// with the raw key events turned off first: otherwise the server writes each
+// one back to this connection before the game has it, which delays the
+// game's key and wakes this program. Turned on again, the server's keymap
+// makes up for what went unheard meanwhile.
 
+#include <bitset>
 #include <cstdint>
 
 struct xcb_connection_t;
@@ -24,6 +28,10 @@ public:
     class Sink {
     public:
         virtual void KeyChanged(int keycode, bool down) = 0;
+        // The whole key state when ListenAgain asked for it, one bit per
+        // keycode as XQueryKeymap gives it, but for the keys marked newer,
+        // which changed since and were told.
+        virtual void KeymapIs(const uint8_t keys[32], const std::bitset<256>& newer) = 0;
 
     protected:
         ~Sink() = default;
@@ -46,12 +54,38 @@ public:
     // away) is closed, and Selected() turns false.
     void Drain(Sink& sink);
 
+    // For requests that must reach the server in order with the selection
+    // of raw key events: the program's own key events.
+    xcb_connection_t* Connection() const { return connection_; }
+    // Whether raw key events are on; off after StopListening until
+    // ListenAgain.
+    bool Listening() const { return connection_ != nullptr && listening_; }
+    // Turns raw key events off, with the connection's next flush: the
+    // requests written after it hear nothing of their keys.
+    void StopListening();
+    // Turns them on again and asks for the server's keymap, which a later
+    // Drain takes in once it has come: what went unheard meanwhile.
+    void ListenAgain();
+    // Whether the keymap asked for is still to come.
+    bool Asking() const { return connection_ != nullptr && asking_; }
+    // A key sent after the keymap was asked for is newer than the answer.
+    void KeySent(int keycode);
+    // The server's keymap now, waited for; false without the connection.
+    bool QueryKeymap(char keys[32]);
+
 private:
-    void Take(const void* event, Sink& sink) const;
+    void Take(const void* event, Sink& sink);
+    // The keymap asked for is not wanted any more: a newer one is coming.
+    void ForgetKeymapAsked();
     void Close();
 
     xcb_connection_t* connection_ = nullptr;
+    uint32_t root_ = 0;
     uint8_t opcode_ = 0;
+    bool listening_ = true;
+    bool asking_ = false;
+    uint32_t asked_ = 0;  // the question's sequence number
+    std::bitset<256> newerThanAsked_;
 };
 
 }  // namespace kelvaro::linux_backend

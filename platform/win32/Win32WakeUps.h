@@ -24,9 +24,9 @@ public:
     }
     // True while the last turn read a pad.
     bool NeedsPolling() const override { return polling_; }
-    int EchoDescriptor() const override { return -1; }
-    bool EchoAwaited() const override { return false; }
-    std::chrono::milliseconds EchoWait() const override { return std::chrono::milliseconds(0); }
+    int MutedDescriptor() const override { return -1; }
+    bool Muted() const override { return false; }
+    std::chrono::milliseconds MutedWait() const override { return std::chrono::milliseconds(0); }
 
 private:
     bool padRead_ = false;

@@ -31,4 +31,12 @@ inline bool DrainReadable(WakeUps& wakeUps) {
     return changes;
 }
 
+// What the loop does after a turn: follows what it changed, and once keys
+// went out, drains the muted descriptor (the loop waits a while first).
+inline bool AfterTurnAsTheLoop(WakeUps& wakeUps) {
+    bool changes = wakeUps.AfterTurn();
+    if (wakeUps.Muted()) changes = wakeUps.Drain(wakeUps.MutedDescriptor()) || changes;
+    return changes;
+}
+
 }  // namespace kelvaro::testing

@@ -74,6 +74,7 @@ protected:
         WakeUps& wakeUps = platform->WakeUpSources();
         while (platform->KeyDown(virtualKey) != down) {
             if (std::chrono::steady_clock::now() > end) return false;
+            AfterTurnAsTheLoop(wakeUps);
             Readable(wakeUps.Descriptors(), 10);
             DrainReadable(wakeUps);
         }
@@ -87,7 +88,7 @@ protected:
         WakeUps& wakeUps = platform->WakeUpSources();
         bool changes = false;
         while (std::chrono::steady_clock::now() < end) {
-            changes = wakeUps.AfterTurn() || changes;
+            changes = AfterTurnAsTheLoop(wakeUps) || changes;
             if (Readable(wakeUps.Descriptors(), 10)) changes = DrainReadable(wakeUps) || changes;
         }
         return changes;
@@ -261,16 +262,20 @@ TEST_F(X11KeysTest, KeyStateFollowsPresses) {
     for (int bad : {-1, 0, 256, 0x6C}) EXPECT_FALSE(platform->KeyDown(bad));
 }
 
-// The keys sent here come back as raw key events; they wake the loop but
-// change nothing a turn reads, so no second turn runs for them.
-TEST_F(X11KeysTest, OwnKeysComingBackChangeNothing) {
+// The keys sent here do not come back as raw key events: they wake nothing,
+// and the key state holds them as sent.
+TEST_F(X11KeysTest, OwnKeysAreNotHeardBackAndChangeNothing) {
     // The first key sent may make the XTest keyboard the source of the core
     // keyboard, which the server tells as news.
     Send({Down('A'), Up('A')});
     TakeInFor(std::chrono::milliseconds(200));
 
+    WakeUps& wakeUps = platform->WakeUpSources();
+    const int rawKeys = wakeUps.MutedDescriptor();
+    ASSERT_GE(rawKeys, 0);
     Send({Down('A')});
     EXPECT_TRUE(platform->KeyDown('A'));
+    EXPECT_FALSE(Readable({&rawKeys, 1}, 100)) << "the key's raw event is not sent back";
     EXPECT_FALSE(TakeInFor(std::chrono::milliseconds(200)));
     Send({Up('A')});
     EXPECT_FALSE(TakeInFor(std::chrono::milliseconds(200)));
@@ -283,9 +288,38 @@ TEST_F(X11KeysTest, OwnKeysComingBackChangeNothing) {
     EXPECT_TRUE(ShowsWithin(0x70, false));
 }
 
-// A press of a key already down on the XTest keyboard makes no event, so no
-// return comes for it: a later press elsewhere is still seen.
-TEST_F(X11KeysTest, APressOfAKeyHeldHereAgainOwesNoReturn) {
+// While keys go out the server tells nothing of any key; the drain after
+// them asks for the server's keymap, which brings what changed meanwhile.
+TEST_F(X11KeysTest, AKeyPressedElsewhereWhileKeysGoOutIsFoundByTheDrainAfterThem) {
+    WakeUps& wakeUps = platform->WakeUpSources();
+    Send({Down('A'), Up('A')});
+    TakeInFor(std::chrono::milliseconds(200));
+    const int rawKeys = wakeUps.MutedDescriptor();
+    const int keycode = receiver->KeycodeOf(kF2Keysym);
+    ASSERT_GE(rawKeys, 0);
+    // Asked once, the state is kept from then on, as in the program's turns.
+    EXPECT_FALSE(platform->KeyDown(0x71));
+
+    Send({Down('S')});
+    wakeUps.AfterTurn();
+    receiver->PressElsewhere(keycode, true);
+    EXPECT_FALSE(Readable({&rawKeys, 1}, 100)) << "unheard while keys go out";
+    EXPECT_FALSE(platform->KeyDown(0x71));
+    EXPECT_FALSE(wakeUps.Drain(rawKeys));
+    ASSERT_TRUE(Readable({&rawKeys, 1}, 1000)) << "the keymap comes";
+    EXPECT_TRUE(wakeUps.Drain(rawKeys)) << "and brings it";
+    EXPECT_TRUE(platform->KeyDown(0x71) && platform->KeyDown('S'));
+
+    receiver->PressElsewhere(keycode, false);
+    EXPECT_TRUE(Readable({&rawKeys, 1}, 1000)) << "heard again at once";
+    EXPECT_TRUE(wakeUps.Drain(rawKeys));
+    EXPECT_FALSE(platform->KeyDown(0x71));
+    Send({Up('S')});
+}
+
+// A press of a key already down on the XTest keyboard makes no event: a
+// later press elsewhere is still seen.
+TEST_F(X11KeysTest, APressOfAKeyHeldHereAgainLeavesPressesElsewhereSeen) {
     const int leftShift = receiver->KeycodeOf(kShiftLKeysym);
     ASSERT_NE(leftShift, 0);
     Send({Down(0xA0), Down(0xA0)});

@@ -241,13 +241,16 @@ TEST_F(ManagedTitleTest, ClosedActiveWindowReadsEmpty) {
     EXPECT_EQ(ReadAfterNotices(), "Next 2");
 }
 
-TEST_F(ManagedTitleTest, KeyStateQuestionsKeepTheNoticesForTheTitle) {
+TEST_F(ManagedTitleTest, KeyRequestsKeepTheNoticesForTheTitle) {
     // Both read events on the same connection; the key side drops what it
     // takes in, but only after the title side has seen it.
     linux_backend::X11Keys keys(display);
     EXPECT_EQ(Read(), "Game");
     window->SetNetWmName(window->Id(), "Renamed");
-    keys.DownNow('A');  // a round trip that takes in the notice
+    // A key the layout lacks waits there for its keycode's change: a round
+    // trip that takes in the notice.
+    const KeyEvent f13[] = {{0x7C, 0, 0}, {0x7C, 0, kKeyEventKeyUp}};
+    keys.Send(f13, 2);
     EXPECT_EQ(Read(), "Renamed");
 }
 

@@ -125,7 +125,7 @@ TEST_F(LinuxWakeUpsTest, KeysAndTheWindowInFrontWakeThroughTheXConnection) {
     game.SetActiveWindowProperty(0);
 }
 
-TEST_F(LinuxWakeUpsTest, KeysSentComeBackOnTheRawKeyConnectionAloneAndOneDrainTakesThemIn) {
+TEST_F(LinuxWakeUpsTest, KeysSentAreNotHeardBackAndTheDrainAfterThemCatchesUp) {
     Start();
     if (!platform_->HasDisplay()) GTEST_SKIP() << "needs an X server";
     KeyReceiverWindow game;
@@ -136,55 +136,72 @@ TEST_F(LinuxWakeUpsTest, KeysSentComeBackOnTheRawKeyConnectionAloneAndOneDrainTa
     const KeyEvent first[] = {{0x75, 0, 0}, {0x75, 0, kKeyEventKeyUp}};
     platform_->SendKeyEvents(first, 2);
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
-    Settle();
-    WakeUps().AfterTurn();
-    const int echo = WakeUps().EchoDescriptor();
+    // Heard again, and quiet: the keymap the drain asked for has come.
+    ASSERT_TRUE(TurnUntil([&] {
+        AfterTurnAsTheLoop(WakeUps());
+        return !WakeUps().Muted() && !Readable(WakeUps().Descriptors(), 50);
+    }));
+    const int muted = WakeUps().MutedDescriptor();
     const int windows = WakeUps().Descriptors()[0];
-    ASSERT_GE(echo, 0);
-    EXPECT_NE(echo, windows);
-    EXPECT_FALSE(WakeUps().EchoAwaited());
+    ASSERT_GE(muted, 0);
+    EXPECT_NE(muted, windows);
 
     // F7 and F8 down in one turn, up in the next.
     const KeyEvent presses[] = {{0x76, 0, 0}, {0x77, 0, 0}};
     const KeyEvent releases[] = {{0x76, 0, kKeyEventKeyUp}, {0x77, 0, kKeyEventKeyUp}};
     platform_->SendKeyEvents(presses, 2);
     WakeUps().AfterTurn();
-    EXPECT_TRUE(WakeUps().EchoAwaited());
+    EXPECT_TRUE(WakeUps().Muted());
+    WakeUps().AfterTurn();
+    EXPECT_TRUE(WakeUps().Muted()) << "a turn that sends nothing leaves it muted until drained";
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
-    ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
-    EXPECT_FALSE(Readable({&windows, 1}, 50)) << "the other connection hears nothing of them";
-    EXPECT_FALSE(WakeUps().Drain(echo)) << "their return changes nothing";
-    EXPECT_FALSE(Readable({&echo, 1}, 0)) << "taken in with one drain";
+    EXPECT_FALSE(Readable({&muted, 1}, 100)) << "nothing comes back to wake the loop";
+    EXPECT_FALSE(Readable({&windows, 1}, 50)) << "nor on the other connection";
+    EXPECT_FALSE(WakeUps().Drain(muted));
+    // The keymap asked for, read by the next turn.
+    ASSERT_TRUE(Readable({&muted, 1}, kWaitMs));
+    EXPECT_FALSE(WakeUps().AfterTurn()) << "catching up finds the keys as sent";
+    EXPECT_FALSE(Readable({&muted, 1}, 0)) << "taken in by that turn";
     EXPECT_TRUE(platform_->KeyDown(0x76) && platform_->KeyDown(0x77));
 
+    // A key pressed elsewhere while keys go out: unheard, then caught up.
+    const int f9 = game.KeycodeOf(XK_F9);
     platform_->SendKeyEvents(releases, 2);
     WakeUps().AfterTurn();
-    EXPECT_TRUE(WakeUps().EchoAwaited());
-    Settle();
-    EXPECT_FALSE(WakeUps().EchoAwaited()) << "the last turn sent nothing";
-    EXPECT_FALSE(platform_->KeyDown(0x76) || platform_->KeyDown(0x77));
-
-    // Down and up again before the return is taken in, as in play.
-    const KeyEvent tap[] = {{0x78, 0, 0}, {0x78, 0, kKeyEventKeyUp}};
-    platform_->SendKeyEvents(tap, 2);
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
-    ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
-    EXPECT_FALSE(WakeUps().Drain(echo)) << "the return leaves the key state as it was";
+    game.PressElsewhere(f9, true);
+    EXPECT_FALSE(Readable({&muted, 1}, 100));
+    EXPECT_FALSE(WakeUps().Drain(muted));
+    ASSERT_TRUE(Readable({&muted, 1}, kWaitMs));
+    EXPECT_TRUE(WakeUps().Drain(muted)) << "the server's keymap brings it";
+    EXPECT_TRUE(platform_->KeyDown(0x78));
+    EXPECT_FALSE(platform_->KeyDown(0x76) || platform_->KeyDown(0x77));
+    game.PressElsewhere(f9, false);
+    ASSERT_TRUE(Readable({&muted, 1}, kWaitMs)) << "after the drain, heard at once";
+    EXPECT_TRUE(WakeUps().Drain(muted));
     EXPECT_FALSE(platform_->KeyDown(0x78));
+    EXPECT_FALSE(WakeUps().Muted()) << "heard again since the drain";
+    // A key without a keycode goes nowhere and mutes nothing.
+    const KeyEvent nowhere[] = {{0x07, 0, 0}};
+    platform_->SendKeyEvents(nowhere, 1);
+    EXPECT_FALSE(WakeUps().Muted());
 
     // Down, up and down again, taken in at once after the last one went out,
-    // as a turn does: the return of that one is still to come.
+    // as a turn does.
+    const KeyEvent tap[] = {{0x79, 0, 0}, {0x79, 0, kKeyEventKeyUp}};
     platform_->SendKeyEvents(tap, 2);
-    for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
-    ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
     platform_->SendKeyEvents(tap, 1);
-    EXPECT_FALSE(WakeUps().Drain(echo)) << "the earlier returns are no change";
-    EXPECT_TRUE(platform_->KeyDown(0x78));
-    ASSERT_TRUE(game.NextKey().has_value());
-    ASSERT_TRUE(Readable({&echo, 1}, kWaitMs));
-    EXPECT_FALSE(WakeUps().Drain(echo)) << "nor is the last";
-    EXPECT_TRUE(platform_->KeyDown(0x78));
+    EXPECT_FALSE(WakeUps().Drain(muted)) << "the keys sent are no change";
+    EXPECT_TRUE(platform_->KeyDown(0x79));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.NextKey().has_value());
+    // Sent after the keymap was asked for, a key is newer than its answer,
+    // which the server wrote by the time the game has the key (XCB may read
+    // it off the connection while it writes).
     platform_->SendKeyEvents(tap + 1, 1);
+    ASSERT_TRUE(game.NextKey().has_value());
+    EXPECT_FALSE(WakeUps().AfterTurn()) << "the answer leaves the key as sent";
+    EXPECT_FALSE(platform_->KeyDown(0x79));
+    EXPECT_FALSE(Readable({&muted, 1}, 100));
 }
 
 }  // namespace

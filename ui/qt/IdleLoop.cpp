@@ -51,8 +51,8 @@ IdleLoop::IdleLoop(Program& program, QtProgramWindows& windows, WakeUps* wakeUps
     poll_.setTimerType(Qt::PreciseTimer);
     connect(&soon_, &QTimer::timeout, this, &IdleLoop::Turn);
     connect(&poll_, &QTimer::timeout, this, &IdleLoop::Turn);
-    echoWait_.setSingleShot(true);
-    connect(&echoWait_, &QTimer::timeout, this, &IdleLoop::EchoWaitEnded);
+    mutedWait_.setSingleShot(true);
+    connect(&mutedWait_, &QTimer::timeout, this, &IdleLoop::MutedWaitEnded);
     connect(&windows_, &QtProgramWindows::MessageBoxOpened, this, &IdleLoop::Pause);
     connect(&windows_, &QtProgramWindows::MessageBoxClosed, this, &IdleLoop::Resume);
 }
@@ -74,7 +74,7 @@ void IdleLoop::Pause() {
     ++pauses_;
     soon_.stop();
     // No turn drains it while paused.
-    WatchEchoAgain();
+    WatchMutedAgain();
     UpdatePolling();
 }
 
@@ -109,68 +109,69 @@ void IdleLoop::RunTurn(int drained) {
         // after the turn, whose keys go out first; a change in it runs the
         // next turn at once.
         bool changes = wakeUps_->AfterTurn();
-        const int echo = wakeUps_->EchoDescriptor();
-        if (echo >= 0 && echo != drained && EchoDue(echo)) changes = DrainEcho(echo) || changes;
+        const int muted = wakeUps_->MutedDescriptor();
+        if (muted >= 0 && muted != drained && MutedDue(muted))
+            changes = DrainMuted(muted) || changes;
         if (changes) RequestTurn();
         FollowDescriptors();
-        FollowEcho();
+        FollowMuted();
     }
     UpdatePolling();
 }
 
-bool IdleLoop::EchoDue(int fd) const {
-    // While keys keep going out and coming back, once per wait: a key typed
-    // meanwhile is read that much later at most, and a press saves a read.
-    return fd != unwatchedEcho_ ||
-           std::chrono::steady_clock::now() - echoDrained_ >= wakeUps_->EchoWait();
+bool IdleLoop::MutedDue(int fd) const {
+    // While keys keep going out, once per wait: a key typed meanwhile is
+    // read that much later at most, and a press saves catching up.
+    return fd != unwatchedMuted_ ||
+           std::chrono::steady_clock::now() - mutedDrained_ >= wakeUps_->MutedWait();
 }
 
-bool IdleLoop::DrainEcho(int fd) {
-    echoDrained_ = std::chrono::steady_clock::now();
+bool IdleLoop::DrainMuted(int fd) {
+    mutedDrained_ = std::chrono::steady_clock::now();
     return wakeUps_->Drain(fd);
 }
 
-void IdleLoop::FollowEcho() {
-    const int fd = wakeUps_->EchoDescriptor();
-    if (fd < 0 || !wakeUps_->EchoAwaited()) {
-        WatchEchoAgain();
+void IdleLoop::FollowMuted() {
+    const int fd = wakeUps_->MutedDescriptor();
+    if (fd < 0 || !wakeUps_->Muted()) {
+        WatchMutedAgain();
         return;
     }
     const auto now = std::chrono::steady_clock::now();
-    if (fd != unwatchedEcho_) {
-        WatchEchoAgain();
+    if (fd != unwatchedMuted_) {
+        WatchMutedAgain();
         QSocketNotifier* notifier = NotifierOf(fd);
         if (notifier == nullptr) return;
         notifier->setEnabled(false);
-        unwatchedEcho_ = fd;
-    } else if (now - echoWaitStarted_ < wakeUps_->EchoWait() / 2) {
+        unwatchedMuted_ = fd;
+    } else if (now - mutedWaitStarted_ < wakeUps_->MutedWait() / 2) {
         // Restarting the timer costs more than the rest of a press: it
         // ends half to one whole wait after the last keys sent.
         return;
     }
     // Counted from the last keys sent: while pads keep sending, the wait
-    // never ends, and the turns take the return in.
-    echoWaitStarted_ = now;
-    echoWait_.start(wakeUps_->EchoWait());
+    // never ends, and the turns catch up.
+    mutedWaitStarted_ = now;
+    mutedWait_.start(wakeUps_->MutedWait());
 }
 
-void IdleLoop::EchoWaitEnded() {
-    if (unwatchedEcho_ < 0) return;
-    // No keys sent for a whole wait: what came back meanwhile is taken in by
-    // this wake-up rather than one of its own.
-    const int fd = unwatchedEcho_;
-    const bool changes = DrainEcho(fd);
-    WatchEchoAgain();
+void IdleLoop::MutedWaitEnded() {
+    if (unwatchedMuted_ < 0) return;
+    // No keys sent for a whole wait: what went unheard meanwhile is taken in
+    // by this wake-up, and the descriptor is heard again.
+    const int fd = unwatchedMuted_;
+    const bool changes = DrainMuted(fd);
+    WatchMutedAgain();
     FollowDescriptors();
     if (changes && Running()) RunTurn(fd);
 }
 
-void IdleLoop::WatchEchoAgain() {
-    if (unwatchedEcho_ < 0) return;
-    echoWait_.stop();
+void IdleLoop::WatchMutedAgain() {
+    if (unwatchedMuted_ < 0) return;
+    mutedWait_.stop();
     // Whatever it holds by now wakes the loop at once.
-    if (QSocketNotifier* notifier = NotifierOf(unwatchedEcho_)) notifier->setEnabled(true);
-    unwatchedEcho_ = -1;
+    if (QSocketNotifier* notifier = NotifierOf(unwatchedMuted_)) notifier->setEnabled(true);
+    unwatchedMuted_ = -1;
 }
 
 QSocketNotifier* IdleLoop::NotifierOf(int fd) {
@@ -204,19 +205,19 @@ void IdleLoop::FollowDescriptors() {
     notifiers_.clear();
     for (int fd : wakeUps_->Descriptors()) {
         auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read, this);
-        notifier->setEnabled(fd != unwatchedEcho_);
+        notifier->setEnabled(fd != unwatchedMuted_);
         connect(notifier.get(), &QSocketNotifier::activated, this, &IdleLoop::Woken);
         notifiers_.push_back(std::move(notifier));
     }
     // Gone with its source: nothing left to drain.
-    if (unwatchedEcho_ >= 0 && NotifierOf(unwatchedEcho_) == nullptr) {
-        echoWait_.stop();
-        unwatchedEcho_ = -1;
+    if (unwatchedMuted_ >= 0 && NotifierOf(unwatchedMuted_) == nullptr) {
+        mutedWait_.stop();
+        unwatchedMuted_ = -1;
     }
 }
 
 bool IdleLoop::eventFilter(QObject* watched, QEvent* event) {
-    const bool own = watched == &soon_ || watched == &poll_ || watched == &echoWait_ ||
+    const bool own = watched == &soon_ || watched == &poll_ || watched == &mutedWait_ ||
                      watched->parent() == this;
     if (!own && !ChangesNothingATurnReads(event->type())) RequestTurn();
     return QObject::eventFilter(watched, event);

@@ -6,11 +6,11 @@
 // otherwise: when a wake-up descriptor reports (a pad, a key, the window in
 // front), after an event of the program's own windows, and every millisecond
 // while some source has no wake-up (without wake-ups at all, always). The
-// descriptor that brings the program's key events back is drained before a
-// turn. After a turn that sends keys it is not watched until a wait passes
-// without keys sent (half to one whole wait after the last), so that their
-// return does not wake the loop, and is drained then; meanwhile a turn drains
-// it only when a wait has passed since the last drain. Turns go on inside the
+// descriptor that the program's keys mute is drained after a turn. After a
+// turn that sends keys it is not watched until a wait passes without keys
+// sent (half to one whole wait after the last), and is drained then;
+// meanwhile a turn drains it only when a wait has passed since the last
+// drain, so that each press does not pay for catching up. Turns go on inside the
 // dialogs' modal loops and stop while one of the program's message boxes is
 // open; one runs when the last box closes.
 
@@ -61,11 +61,11 @@ private:
     void Woken(QSocketDescriptor fd);
     void FollowDescriptors();
     void UpdatePolling();
-    bool EchoDue(int fd) const;
-    bool DrainEcho(int fd);
-    void FollowEcho();
-    void EchoWaitEnded();
-    void WatchEchoAgain();
+    bool MutedDue(int fd) const;
+    bool DrainMuted(int fd);
+    void FollowMuted();
+    void MutedWaitEnded();
+    void WatchMutedAgain();
     QSocketNotifier* NotifierOf(int fd);
 
     Program& program_;
@@ -75,11 +75,11 @@ private:
     // One turn for everything that arrived since the last one.
     QTimer soon_;
     QTimer poll_;
-    QTimer echoWait_;
-    // The echo descriptor while it is left unwatched.
-    int unwatchedEcho_ = -1;
-    std::chrono::steady_clock::time_point echoDrained_;
-    std::chrono::steady_clock::time_point echoWaitStarted_;
+    QTimer mutedWait_;
+    // The muted descriptor while it is left unwatched.
+    int unwatchedMuted_ = -1;
+    std::chrono::steady_clock::time_point mutedDrained_;
+    std::chrono::steady_clock::time_point mutedWaitStarted_;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
     uint32_t descriptorsVersion_ = 0;
     bool descriptorsFollowed_ = false;

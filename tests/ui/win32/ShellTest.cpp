@@ -81,9 +81,9 @@ public:
     bool Drain(int) override { return false; }
     bool AfterTurn() override { return false; }
     bool NeedsPolling() const override { return polling; }
-    int EchoDescriptor() const override { return -1; }
-    bool EchoAwaited() const override { return false; }
-    std::chrono::milliseconds EchoWait() const override { return std::chrono::milliseconds(0); }
+    int MutedDescriptor() const override { return -1; }
+    bool Muted() const override { return false; }
+    std::chrono::milliseconds MutedWait() const override { return std::chrono::milliseconds(0); }
 
     std::atomic<bool> polling{true};
 };

@@ -1,6 +1,6 @@
 // The idle loop against wake-ups it can see into: two pipes, one as a pad's
-// device file, one as the X connection that brings the program's own key
-// events back after a turn that sent some.
+// device file, one as the X connection of key events, which keys sent by a
+// turn mute until it is drained.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -35,11 +35,11 @@ public:
 
     // What the loop did, in order: 'p' and 'x' a drain of either pipe, 'T' a turn.
     std::string log;
-    // Whether the turns send keys, which the X pipe then brings back.
+    // Whether the turns send keys, which then mute the X pipe.
     bool turnsSend = false;
     // Whether what comes on the X pipe changes what a turn reads.
     bool xChanges = false;
-    std::chrono::milliseconds echoWait{60 * 60 * 1000};
+    std::chrono::milliseconds mutedWait{60 * 60 * 1000};
 
     void Report(bool pad) { ASSERT_EQ(::write(pad ? pad_[1] : x_[1], "1", 1), 1); }
 
@@ -56,9 +56,9 @@ public:
         return false;
     }
     bool NeedsPolling() const override { return false; }
-    int EchoDescriptor() const override { return x_[0]; }
-    bool EchoAwaited() const override { return turnsSend; }
-    std::chrono::milliseconds EchoWait() const override { return echoWait; }
+    int MutedDescriptor() const override { return x_[0]; }
+    bool Muted() const override { return turnsSend; }
+    std::chrono::milliseconds MutedWait() const override { return mutedWait; }
 
 private:
     std::array<int, 2> pad_{};
@@ -66,7 +66,7 @@ private:
     std::array<int, 2> fds_{};
 };
 
-class EchoWaitTest : public ::testing::Test {
+class MutedWaitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shell.Start();
@@ -91,14 +91,14 @@ protected:
     ui::Shell shell{desktop, platform, nullptr, &wakeUps};
 };
 
-TEST_F(EchoWaitTest, TheEchoOfSentKeysWaitsForALaterDrainInsteadOfWakingTheLoop) {
+TEST_F(MutedWaitTest, AfterKeysSentTheMutedDescriptorWaitsForALaterDrainInsteadOfWakingTheLoop) {
     wakeUps.turnsSend = true;
     // Whatever woke the loop, what the X pipe brought is taken in after the
     // turn, whose keys go out first.
     wakeUps.Report(true);
     ASSERT_EQ(Next(3), "pTx");
-    // The keys come back: no wake-up for them, and the next turn, less than
-    // a wait after the last drain, leaves them for later.
+    // Something comes there meanwhile: no wake-up for it, and the next turn,
+    // less than a wait after the last drain, leaves it for later.
     wakeUps.Report(false);
     QTest::qWait(100);
     EXPECT_EQ(wakeUps.log, "pTx");
@@ -117,8 +117,8 @@ TEST_F(EchoWaitTest, TheEchoOfSentKeysWaitsForALaterDrainInsteadOfWakingTheLoop)
     EXPECT_EQ(wakeUps.log, "pTxpTpTxxT");
 }
 
-TEST_F(EchoWaitTest, OnceTheWaitPassesWithoutKeysSentTheEchoDescriptorWakesTheLoopAgain) {
-    wakeUps.echoWait = std::chrono::milliseconds(20);
+TEST_F(MutedWaitTest, OnceTheWaitPassesWithoutKeysSentTheMutedDescriptorWakesTheLoopAgain) {
+    wakeUps.mutedWait = std::chrono::milliseconds(20);
     wakeUps.turnsSend = true;
     wakeUps.Report(true);
     ASSERT_EQ(Next(3), "pTx");
@@ -128,11 +128,12 @@ TEST_F(EchoWaitTest, OnceTheWaitPassesWithoutKeysSentTheEchoDescriptorWakesTheLo
     EXPECT_EQ(Next(2), "xT");
 }
 
-TEST_F(EchoWaitTest, WhileTurnsKeepSendingTheEchoIsDrainedOncePerWaitAndTheWaitDoesNotEnd) {
-    wakeUps.echoWait = std::chrono::milliseconds(1000);
+TEST_F(MutedWaitTest,
+       WhileTurnsKeepSendingTheMutedDescriptorIsDrainedOncePerWaitAndTheWaitDoesNotEnd) {
+    wakeUps.mutedWait = std::chrono::milliseconds(1000);
     wakeUps.turnsSend = true;
-    // A press every 200 ms for 1.6 s: the turns take the return in, no more
-    // than once per wait, and the wait never wakes the loop on its own.
+    // A press every 200 ms for 1.6 s: the turns catch up, no more than once
+    // per wait, and the wait never wakes the loop on its own.
     std::string whileSending;
     for (int i = 0; i < 9; ++i) {
         if (i > 0) wakeUps.Report(false);
@@ -153,7 +154,7 @@ TEST_F(EchoWaitTest, WhileTurnsKeepSendingTheEchoIsDrainedOncePerWaitAndTheWaitD
     EXPECT_EQ(Next(1), "x");
 }
 
-TEST_F(EchoWaitTest, AMessageBoxWatchesTheEchoDescriptorAgain) {
+TEST_F(MutedWaitTest, AMessageBoxWatchesTheMutedDescriptorAgain) {
     wakeUps.turnsSend = true;
     wakeUps.Report(true);
     ASSERT_EQ(Next(3), "pTx");
