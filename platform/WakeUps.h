@@ -39,10 +39,11 @@ public:
     // drains it after a turn, so that what it brought is read even when
     // another descriptor woke the loop first; a change there runs a turn.
     virtual int MutedDescriptor() const = 0;
-    // Whether output muted it and no drain since heard it again. The loop
-    // may then leave it unwatched, and drain it once per MutedWait while
-    // output goes on and once that long after the last: so each key sent
-    // costs no catching up, and a key typed meanwhile waits about that long.
+    // Whether the last turn's output muted it; it stays muted until drained.
+    // The loop may then leave it unwatched and drain it once per MutedWait
+    // while output goes on, so each key sent costs no catching up and a key
+    // typed meanwhile waits about that long. It drains it as it watches it
+    // again: after a turn without output, or that long after the last.
     virtual bool Muted() const = 0;
     virtual std::chrono::milliseconds MutedWait() const = 0;
 };

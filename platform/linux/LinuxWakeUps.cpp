@@ -41,10 +41,12 @@ bool LinuxWakeUps::AfterTurn() {
     // The keymap asked for after keys went out, which the muted descriptor
     // would not wake the loop for: one read per turn until it came.
     queuedChanges = keys_.TakeKeymapAnswer() || queuedChanges;
+    // Key events sent turn raw key events off until the next drain; without
+    // raw key events there is nothing to turn off.
+    muted_ = keys_.SentCount() != keysSent_ && keys_.ReportsKeyChanges();
+    keysSent_ = keys_.SentCount();
     return queuedChanges;
 }
-
-bool LinuxWakeUps::Muted() const { return keys_.Muted(); }
 
 void LinuxWakeUps::Collect() {
     fdCount_ = 0;

@@ -31,7 +31,7 @@ public:
     bool AfterTurn() override;
     bool NeedsPolling() const override { return needsPolling_; }
     int MutedDescriptor() const override { return mutedFd_; }
-    bool Muted() const override;
+    bool Muted() const override { return muted_; }
     // While pads are pressed the wait does not end; a switch key typed
     // meanwhile is read by the next pad turn, or once no key was sent for
     // this long, within a frame or two.
@@ -50,7 +50,9 @@ private:
     uint32_t version_ = 0;
     uint32_t padsVersion_ = 0;
     bool needsPolling_ = false;
+    uint64_t keysSent_ = 0;
     int mutedFd_ = -1;
+    bool muted_ = false;
 };
 
 }  // namespace kelvaro::linux_backend

@@ -61,6 +61,7 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         rawKeys_.StopListening();
         xcb_test_fake_input(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE,
                             static_cast<uint8_t>(keycode), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        ++sentCount_;
         held_[keycode] = down;
         // Known now, unheard from the server.
         if (ReportsKeyChanges()) {

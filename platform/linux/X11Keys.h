@@ -54,9 +54,9 @@ public:
     uint64_t StateVersion();
     // The code of the key on an X keycode in the active layout, 0 for none.
     int VirtualKeyOfKeycode(int keycode) { return keycodes_.VirtualKeyOf(keycode); }
-    // Whether keys sent turned raw key events off: they stay off until
-    // TakeRawKeys.
-    bool Muted() const { return ReportsKeyChanges() && !rawKeys_.Listening(); }
+    // How many key events were sent so far; raw key events are off after
+    // them until TakeRawKeys.
+    uint64_t SentCount() const { return sentCount_; }
 
 private:
     void KeyChanged(int keycode, bool down) override;
@@ -76,6 +76,7 @@ private:
     char keymap_[32] = {};
     std::bitset<256> asked_;  // keycodes whose state Down was asked
     uint64_t stateVersion_ = 0;
+    uint64_t sentCount_ = 0;
     int64_t keymapTime_ = 0;
     bool keymapStale_ = true;
 };

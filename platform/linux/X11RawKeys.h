@@ -29,8 +29,8 @@ public:
     public:
         virtual void KeyChanged(int keycode, bool down) = 0;
         // The whole key state when ListenAgain asked for it, one bit per
-        // keycode as XQueryKeymap gives it, but for the keys marked newer,
-        // which changed since and were told.
+        // keycode as XQueryKeymap gives it, but for the keys marked newer:
+        // sent since. The raw events that came with it follow it.
         virtual void KeymapIs(const uint8_t keys[32], const std::bitset<256>& newer) = 0;
 
     protected:
@@ -57,9 +57,6 @@ public:
     // For requests that must reach the server in order with the selection
     // of raw key events: the program's own key events.
     xcb_connection_t* Connection() const { return connection_; }
-    // Whether raw key events are on; off after StopListening until
-    // ListenAgain.
-    bool Listening() const { return connection_ != nullptr && listening_; }
     // Turns raw key events off, with the connection's next flush: the
     // requests written after it hear nothing of their keys.
     void StopListening();
@@ -74,7 +71,9 @@ public:
     bool QueryKeymap(char keys[32]);
 
 private:
-    void Take(const void* event, Sink& sink);
+    void Take(const void* event, Sink& sink) const;
+    // Tells the sink the keymap asked for, if it has come; true then.
+    bool TakeAnswer(Sink& sink);
     // The keymap asked for is not wanted any more: a newer one is coming.
     void ForgetKeymapAsked();
     void Close();
@@ -85,7 +84,7 @@ private:
     bool listening_ = true;
     bool asking_ = false;
     uint32_t asked_ = 0;  // the question's sequence number
-    std::bitset<256> newerThanAsked_;
+    std::bitset<256> sentSinceAsked_;
 };
 
 }  // namespace kelvaro::linux_backend

@@ -152,8 +152,6 @@ TEST_F(LinuxWakeUpsTest, KeysSentAreNotHeardBackAndTheDrainAfterThemCatchesUp) {
     platform_->SendKeyEvents(presses, 2);
     WakeUps().AfterTurn();
     EXPECT_TRUE(WakeUps().Muted());
-    WakeUps().AfterTurn();
-    EXPECT_TRUE(WakeUps().Muted()) << "a turn that sends nothing leaves it muted until drained";
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
     EXPECT_FALSE(Readable({&muted, 1}, 100)) << "nothing comes back to wake the loop";
     EXPECT_FALSE(Readable({&windows, 1}, 50)) << "nor on the other connection";
@@ -180,28 +178,40 @@ TEST_F(LinuxWakeUpsTest, KeysSentAreNotHeardBackAndTheDrainAfterThemCatchesUp) {
     ASSERT_TRUE(Readable({&muted, 1}, kWaitMs)) << "after the drain, heard at once";
     EXPECT_TRUE(WakeUps().Drain(muted));
     EXPECT_FALSE(platform_->KeyDown(0x78));
-    EXPECT_FALSE(WakeUps().Muted()) << "heard again since the drain";
+    WakeUps().AfterTurn();
+    EXPECT_FALSE(WakeUps().Muted()) << "the last turn sent nothing";
     // A key without a keycode goes nowhere and mutes nothing.
     const KeyEvent nowhere[] = {{0x07, 0, 0}};
     platform_->SendKeyEvents(nowhere, 1);
+    WakeUps().AfterTurn();
     EXPECT_FALSE(WakeUps().Muted());
+    game.PressElsewhere(f9, true);
+    EXPECT_TRUE(TurnUntil([&] { return platform_->KeyDown(0x78); })) << "still heard";
+    game.PressElsewhere(f9, false);
+    EXPECT_TRUE(TurnUntil([&] { return !platform_->KeyDown(0x78); }));
+    // The game had those keys too: the keys it takes next are the ones sent.
+    game.Drain();
 
     // Down, up and down again, taken in at once after the last one went out,
     // as a turn does.
     const KeyEvent tap[] = {{0x79, 0, 0}, {0x79, 0, kKeyEventKeyUp}};
+    const int f11 = game.KeycodeOf(XK_F11);
     platform_->SendKeyEvents(tap, 2);
     platform_->SendKeyEvents(tap, 1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.NextKey().has_value());
+    game.PressElsewhere(f11, true);
     EXPECT_FALSE(WakeUps().Drain(muted)) << "the keys sent are no change";
     EXPECT_TRUE(platform_->KeyDown(0x79));
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.NextKey().has_value());
     // Sent after the keymap was asked for, a key is newer than its answer,
-    // which the server wrote by the time the game has the key (XCB may read
-    // it off the connection while it writes).
+    // which the turns take in: F11 shows it came.
     platform_->SendKeyEvents(tap + 1, 1);
     ASSERT_TRUE(game.NextKey().has_value());
-    EXPECT_FALSE(WakeUps().AfterTurn()) << "the answer leaves the key as sent";
-    EXPECT_FALSE(platform_->KeyDown(0x79));
-    EXPECT_FALSE(Readable({&muted, 1}, 100));
+    ASSERT_TRUE(TurnUntil([&] {
+        Readable({&muted, 1}, 10);
+        return platform_->KeyDown(0x7A);
+    })) << "the answer came";
+    EXPECT_FALSE(platform_->KeyDown(0x79)) << "it leaves the key sent after the question as sent";
+    game.PressElsewhere(f11, false);
 }
 
 }  // namespace

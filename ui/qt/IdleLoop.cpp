@@ -73,7 +73,7 @@ void IdleLoop::Start() {
 void IdleLoop::Pause() {
     ++pauses_;
     soon_.stop();
-    // No turn drains it while paused.
+    // No turn drains it while paused: heard again, it wakes the loop.
     WatchMutedAgain();
     UpdatePolling();
 }
@@ -120,10 +120,12 @@ void IdleLoop::RunTurn(int drained) {
 }
 
 bool IdleLoop::MutedDue(int fd) const {
-    // While keys keep going out, once per wait: a key typed meanwhile is
-    // read that much later at most, and a press saves catching up.
-    return fd != unwatchedMuted_ ||
-           std::chrono::steady_clock::now() - mutedDrained_ >= wakeUps_->MutedWait();
+    // Watched, after every turn but the one whose keys just muted it, after
+    // which nothing comes there. Unwatched, while keys keep going out, once
+    // per wait: a key typed meanwhile is read about that much later, and a
+    // press saves catching up.
+    if (fd != unwatchedMuted_) return !wakeUps_->Muted();
+    return std::chrono::steady_clock::now() - mutedDrained_ >= wakeUps_->MutedWait();
 }
 
 bool IdleLoop::DrainMuted(int fd) {
@@ -134,16 +136,18 @@ bool IdleLoop::DrainMuted(int fd) {
 void IdleLoop::FollowMuted() {
     const int fd = wakeUps_->MutedDescriptor();
     if (fd < 0 || !wakeUps_->Muted()) {
-        WatchMutedAgain();
+        if (WatchMutedAgain()) RequestTurn();
         return;
     }
     const auto now = std::chrono::steady_clock::now();
     if (fd != unwatchedMuted_) {
-        WatchMutedAgain();
+        if (WatchMutedAgain()) RequestTurn();
         QSocketNotifier* notifier = NotifierOf(fd);
         if (notifier == nullptr) return;
         notifier->setEnabled(false);
         unwatchedMuted_ = fd;
+        // The drains while keys go out count from here.
+        mutedDrained_ = now;
     } else if (now - mutedWaitStarted_ < wakeUps_->MutedWait() / 2) {
         // Restarting the timer costs more than the rest of a press: it
         // ends half to one whole wait after the last keys sent.
@@ -160,18 +164,20 @@ void IdleLoop::MutedWaitEnded() {
     // No keys sent for a whole wait: what went unheard meanwhile is taken in
     // by this wake-up, and the descriptor is heard again.
     const int fd = unwatchedMuted_;
-    const bool changes = DrainMuted(fd);
-    WatchMutedAgain();
+    const bool changes = WatchMutedAgain();
     FollowDescriptors();
     if (changes && Running()) RunTurn(fd);
 }
 
-void IdleLoop::WatchMutedAgain() {
-    if (unwatchedMuted_ < 0) return;
+bool IdleLoop::WatchMutedAgain() {
+    if (unwatchedMuted_ < 0) return false;
     mutedWait_.stop();
-    // Whatever it holds by now wakes the loop at once.
-    if (QSocketNotifier* notifier = NotifierOf(unwatchedMuted_)) notifier->setEnabled(true);
+    const int fd = unwatchedMuted_;
     unwatchedMuted_ = -1;
+    if (QSocketNotifier* notifier = NotifierOf(fd)) notifier->setEnabled(true);
+    // Muted until drained: the drain takes in what went unheard, and what
+    // comes after it wakes the loop.
+    return DrainMuted(fd);
 }
 
 QSocketNotifier* IdleLoop::NotifierOf(int fd) {

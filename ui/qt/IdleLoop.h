@@ -65,7 +65,8 @@ private:
     bool DrainMuted(int fd);
     void FollowMuted();
     void MutedWaitEnded();
-    void WatchMutedAgain();
+    // Drains it as it is watched again; true when that changed something.
+    bool WatchMutedAgain();
     QSocketNotifier* NotifierOf(int fd);
 
     Program& program_;

@@ -93,34 +93,38 @@ protected:
 
 TEST_F(MutedWaitTest, AfterKeysSentTheMutedDescriptorWaitsForALaterDrainInsteadOfWakingTheLoop) {
     wakeUps.turnsSend = true;
-    // Whatever woke the loop, what the X pipe brought is taken in after the
-    // turn, whose keys go out first.
+    // The turn whose keys mute the X pipe does not drain it: nothing comes
+    // there after them.
     wakeUps.Report(true);
-    ASSERT_EQ(Next(3), "pTx");
+    ASSERT_EQ(Next(2), "pT");
     // Something comes there meanwhile: no wake-up for it, and the next turn,
-    // less than a wait after the last drain, leaves it for later.
+    // less than a wait after the muting, leaves it for later.
     wakeUps.Report(false);
     QTest::qWait(100);
-    EXPECT_EQ(wakeUps.log, "pTx");
+    EXPECT_EQ(wakeUps.log, "pT");
     wakeUps.Report(true);
     EXPECT_EQ(Next(2), "pT");
 
-    // A turn that sends nothing: the X pipe is watched again, and what it
-    // holds wakes the loop at once.
+    // A turn that sends nothing: the X pipe is drained as it is watched
+    // again, and what comes after wakes the loop at once.
     wakeUps.turnsSend = false;
     wakeUps.Report(true);
     ASSERT_EQ(Next(3), "pTx");
     wakeUps.xChanges = true;
     wakeUps.Report(false);
     EXPECT_EQ(Next(2), "xT");
+    // Watched, it is taken in after a turn.
+    wakeUps.Report(true);
+    EXPECT_EQ(Next(3), "pTx");
     QTest::qWait(50);
-    EXPECT_EQ(wakeUps.log, "pTxpTpTxxT");
+    EXPECT_EQ(wakeUps.log, "pTpTpTxxTpTx");
 }
 
 TEST_F(MutedWaitTest, OnceTheWaitPassesWithoutKeysSentTheMutedDescriptorWakesTheLoopAgain) {
     wakeUps.mutedWait = std::chrono::milliseconds(20);
     wakeUps.turnsSend = true;
     wakeUps.Report(true);
+    // The wait ends: drained and watched again.
     ASSERT_EQ(Next(3), "pTx");
     // Another program's key, say, which no pad press follows.
     wakeUps.xChanges = true;
@@ -141,8 +145,8 @@ TEST_F(MutedWaitTest,
         whileSending += Next(2);
         QTest::qWait(200);
     }
-    EXPECT_EQ(whileSending.substr(0, 3), "pTx");
-    const std::string rest = whileSending.substr(3);
+    EXPECT_EQ(whileSending.substr(0, 2), "pT");
+    const std::string rest = whileSending.substr(2);
     EXPECT_EQ(std::count(rest.begin(), rest.end(), 'T'), 8) << whileSending;
     EXPECT_EQ(std::count(rest.begin(), rest.end(), 'p'), 8) << whileSending;
     const auto drains = std::count(rest.begin(), rest.end(), 'x');
@@ -157,7 +161,7 @@ TEST_F(MutedWaitTest,
 TEST_F(MutedWaitTest, AMessageBoxWatchesTheMutedDescriptorAgain) {
     wakeUps.turnsSend = true;
     wakeUps.Report(true);
-    ASSERT_EQ(Next(3), "pTx");
+    ASSERT_EQ(Next(2), "pT");
     wakeUps.Report(false);
     std::string whileOpen;
     QTimer::singleShot(100, [&] {
@@ -165,8 +169,9 @@ TEST_F(MutedWaitTest, AMessageBoxWatchesTheMutedDescriptorAgain) {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     desktop.ShowMessage(WindowId::Main, "box", "Kelvaro", MessageButtons::Ok);
-    // Drained by its wake-up, though no turn runs while the box is open.
-    EXPECT_EQ(whileOpen, "pTxx");
+    // Drained as it is watched again, though no turn runs while the box is
+    // open.
+    EXPECT_EQ(whileOpen, "pTx");
 }
 
 }  // namespace
