@@ -47,8 +47,8 @@ void X11Keys::Send(const KeyEvent* events, int count) {
     // Through XCB, which writes the requests without reading what the server
     // sent meanwhile, as XFlush also does. With raw key events, on their
     // connection, after the request that turns them off: the keys do not
-    // come back, and the state misses nothing a turn of the loop reads, as
-    // that turns them on again once per wait.
+    // come back, and what goes unheard until the loop's drain turns them on
+    // again is in the keymap that drain asks for.
     xcb_connection_t* connection =
         rawKeys_.Selected() ? rawKeys_.Connection() : XGetXCBConnection(display_.Get());
     for (int i = 0; i < count; ++i) {

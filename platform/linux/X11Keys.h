@@ -2,8 +2,9 @@
 
 // Key events through XTest and key state from the server's keymap. Without a
 // display, events are dropped and every key is up. With raw key events the
-// keymap is asked for once and then kept up to date from them; without, it is
-// asked again after our own events or when a millisecond old.
+// keymap is asked for once and then kept up to date from them, and asked for
+// again when they are turned on after keys went out; without, it is asked
+// again after our own events or when a millisecond old.
 
 #include <bitset>
 #include <cstdint>
