@@ -90,15 +90,14 @@ bool X11Keys::Down(int virtualKey) {
 }
 
 bool X11Keys::TakeRawKeys() {
-    char before[sizeof keymap_];
-    std::memcpy(before, keymap_, sizeof keymap_);
-    rawKeys_.Drain(*this);
+    const bool changed = DrainChanged();
     rawKeys_.ListenAgain();
-    return std::memcmp(before, keymap_, sizeof keymap_) != 0;
+    return changed;
 }
 
-bool X11Keys::TakeKeymapAnswer() {
-    if (!rawKeys_.Asking()) return false;
+bool X11Keys::TakeKeymapAnswer() { return rawKeys_.Asking() && DrainChanged(); }
+
+bool X11Keys::DrainChanged() {
     char before[sizeof keymap_];
     std::memcpy(before, keymap_, sizeof keymap_);
     rawKeys_.Drain(*this);

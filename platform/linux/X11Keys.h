@@ -62,6 +62,9 @@ public:
 private:
     void KeyChanged(int keycode, bool down) override;
     void KeymapIs(const uint8_t keys[32], const std::bitset<256>& newer) override;
+    // Takes in what the raw key connection holds; true when the key state
+    // changed.
+    bool DrainChanged();
     bool IsDown(int virtualKey);
     void RefreshKeymap();
     void SetKeymapBit(int keycode, bool down);
