@@ -40,10 +40,11 @@ public:
     // another descriptor woke the loop first; a change there runs a turn.
     virtual int MutedDescriptor() const = 0;
     // Whether the last turn's output muted it; it stays muted until drained.
-    // The loop may then leave it unwatched and drain it once per MutedWait
-    // while output goes on, so each key sent costs no catching up and a key
-    // typed meanwhile waits about that long. It drains it as it watches it
-    // again: after a turn without output, or that long after the last.
+    // The loop may then leave it unwatched while output goes on, so each key
+    // sent costs no catching up: meanwhile the backend catches up once per
+    // MutedWait along with its output, and AfterTurn tells what that
+    // brought. The loop drains it as it watches it again: after a turn
+    // without output, or that long after the last.
     virtual bool Muted() const = 0;
     virtual std::chrono::milliseconds MutedWait() const = 0;
 };

@@ -31,6 +31,8 @@ bool LinuxWakeUps::Drain(int fd) {
     return changes;
 }
 
+std::chrono::milliseconds LinuxWakeUps::MutedWait() const { return X11Keys::kCatchUpEvery; }
+
 bool LinuxWakeUps::AfterTurn() {
     const bool keysPolled = display_.Get() != nullptr && !keys_.ReportsKeyChanges();
     if (keys_.RawKeysDescriptor() != mutedFd_) Collect();

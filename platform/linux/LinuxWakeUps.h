@@ -33,9 +33,9 @@ public:
     int MutedDescriptor() const override { return mutedFd_; }
     bool Muted() const override { return muted_; }
     // While pads are pressed the wait does not end; a switch key typed
-    // meanwhile is read by the next pad turn, or once no key was sent for
-    // this long, within a frame or two.
-    std::chrono::milliseconds MutedWait() const override { return std::chrono::milliseconds(20); }
+    // meanwhile is in the keymap asked for along with the keys as often, or
+    // read once no key was sent for this long: within a frame or two.
+    std::chrono::milliseconds MutedWait() const override;
 
 private:
     void Collect();

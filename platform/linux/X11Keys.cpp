@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace kelvaro::linux_backend {
 namespace {
@@ -47,10 +48,10 @@ void X11Keys::Send(const KeyEvent* events, int count) {
     // Through XCB, which writes the requests without reading what the server
     // sent meanwhile, as XFlush also does. With raw key events, on their
     // connection, after the request that turns them off: the keys do not
-    // come back, and what goes unheard until the loop's drain turns them on
-    // again is in the keymap that drain asks for.
+    // come back, and what goes unheard is in the keymap asked for later.
     xcb_connection_t* connection =
         rawKeys_.Selected() ? rawKeys_.Connection() : XGetXCBConnection(display_.Get());
+    const bool mutedBefore = rawKeys_.Muted();
     for (int i = 0; i < count; ++i) {
         const int vk = events[i].virtualKey;
         const bool down = (events[i].flags & kKeyEventKeyUp) == 0;
@@ -70,6 +71,7 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         }
         if (vk < 256) pressedOn_[vk] = down ? static_cast<uint8_t>(keycode) : 0;
     }
+    CatchUpWhileMuted(mutedBefore);
     xcb_flush(connection);
     // Our own events change what the next query sees.
     if (!ReportsKeyChanges()) keymapStale_ = true;
@@ -95,7 +97,29 @@ bool X11Keys::TakeRawKeys() {
     return changed;
 }
 
-bool X11Keys::TakeKeymapAnswer() { return rawKeys_.Asking() && DrainChanged(); }
+bool X11Keys::TakeKeymapAnswer() {
+    // Reading for it now would find nothing and cost a system call; the
+    // next keys' write reads it on the way.
+    if (std::exchange(askedWithKeys_, false)) return false;
+    return rawKeys_.Asking() && DrainChanged();
+}
+
+void X11Keys::CatchUpWhileMuted(bool mutedBefore) {
+    if (!rawKeys_.Muted()) return;
+    const int64_t now = MonotonicNs();
+    if (!mutedBefore) {
+        // Keys that stop within a loop's wait are caught up with as it
+        // watches again, so the question is for keys that keep going out.
+        caughtUpNs_ = now;
+        return;
+    }
+    if (rawKeys_.Asking() || now - caughtUpNs_ < std::chrono::nanoseconds(kCatchUpEvery).count())
+        return;
+    // After the keys, in the same write: the answer holds them.
+    rawKeys_.AskKeymap();
+    caughtUpNs_ = now;
+    askedWithKeys_ = true;
+}
 
 bool X11Keys::DrainChanged() {
     char before[sizeof keymap_];

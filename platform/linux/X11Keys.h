@@ -3,10 +3,12 @@
 // Key events through XTest and key state from the server's keymap. Without a
 // display, events are dropped and every key is up. With raw key events the
 // keymap is asked for once and then kept up to date from them, and asked for
-// again when they are turned on after keys went out; without, it is asked
-// again after our own events or when a millisecond old.
+// again along with keys that keep going out, and when they are turned on
+// after keys went out; without, it is asked again after our own events or
+// when a millisecond old.
 
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 
 #include "platform/Platform.h"
@@ -18,6 +20,11 @@ namespace kelvaro::linux_backend {
 
 class X11Keys : private X11RawKeys::Sink {
 public:
+    // While keys keep going out and raw key events stay off, the keymap is
+    // asked for along with them once per this time, the first time this
+    // long after they went off.
+    static constexpr std::chrono::milliseconds kCatchUpEvery{20};
+
     explicit X11Keys(X11Display& display);
     // Releases every key still held down, so none is left stuck after exit.
     ~X11Keys();
@@ -35,7 +42,9 @@ public:
     // changed.
     bool TakeRawKeys();
     // The same without asking again: whether the keymap asked for came and
-    // changed the key state.
+    // changed the key state. Once per turn, after it: the keymap asked for
+    // along with the turn's keys is left for a later one, as it cannot have
+    // come yet.
     bool TakeKeymapAnswer();
 
     // In array order, one flush for the whole batch; keys without a keycode
@@ -65,6 +74,8 @@ private:
     // Takes in what the raw key connection holds; true when the key state
     // changed.
     bool DrainChanged();
+    // Asks for the keymap along with the keys being sent, when due.
+    void CatchUpWhileMuted(bool mutedBefore);
     bool IsDown(int virtualKey);
     void RefreshKeymap();
     void SetKeymapBit(int keycode, bool down);
@@ -82,6 +93,9 @@ private:
     uint64_t stateVersion_ = 0;
     uint64_t sentCount_ = 0;
     int64_t keymapTime_ = 0;
+    // When raw key events went off, or the keymap was last asked for since.
+    int64_t caughtUpNs_ = 0;
+    bool askedWithKeys_ = false;
     bool keymapStale_ = true;
 };
 

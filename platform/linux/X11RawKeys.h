@@ -12,8 +12,9 @@
 // front, the keyboard layout). The backend's key events go out here too,
 // with the raw key events turned off first: otherwise the server writes each
 // one back to this connection before the game has it, which delays the
-// game's key and wakes this program. Turned on again, the server's keymap
-// makes up for what went unheard meanwhile.
+// game's key and wakes this program. The server's keymap, asked for along
+// with later keys or as they are turned on again, makes up for what went
+// unheard meanwhile.
 
 #include <bitset>
 #include <cstdint>
@@ -28,9 +29,10 @@ public:
     class Sink {
     public:
         virtual void KeyChanged(int keycode, bool down) = 0;
-        // The whole key state when ListenAgain asked for it, one bit per
+        // The whole key state when the keymap was asked for, one bit per
         // keycode as XQueryKeymap gives it, but for the keys marked newer:
-        // sent since. The raw events that came with it follow it.
+        // sent since. It follows the raw events from before the question and
+        // goes before those from after it.
         virtual void KeymapIs(const uint8_t keys[32], const std::bitset<256>& newer) = 0;
 
     protected:
@@ -60,8 +62,12 @@ public:
     // Turns raw key events off, with the connection's next flush: the
     // requests written after it hear nothing of their keys.
     void StopListening();
-    // Turns them on again and asks for the server's keymap, which a later
-    // Drain takes in once it has come: what went unheard meanwhile.
+    // Whether they are off.
+    bool Muted() const { return connection_ != nullptr && !listening_; }
+    // Asks for the server's keymap with the connection's next flush, for a
+    // later Drain to take in once it has come: what went unheard meanwhile.
+    void AskKeymap();
+    // Turns raw key events on again and asks for the keymap, flushed.
     void ListenAgain();
     // Whether the keymap asked for is still to come.
     bool Asking() const { return connection_ != nullptr && asking_; }
@@ -72,8 +78,7 @@ public:
 
 private:
     void Take(const void* event, Sink& sink) const;
-    // Tells the sink the keymap asked for, if it has come; true then.
-    bool TakeAnswer(Sink& sink);
+    void Answer(const void* reply, Sink& sink) const;
     // The keymap asked for is not wanted any more: a newer one is coming.
     void ForgetKeymapAsked();
     void Close();

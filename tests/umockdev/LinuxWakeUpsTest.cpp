@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -137,10 +138,9 @@ TEST_F(LinuxWakeUpsTest, KeysSentAreNotHeardBackAndTheDrainAfterThemCatchesUp) {
     platform_->SendKeyEvents(first, 2);
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(game.NextKey().has_value());
     // Heard again, and quiet: the keymap the drain asked for has come.
-    ASSERT_TRUE(TurnUntil([&] {
-        AfterTurnAsTheLoop(WakeUps());
-        return !WakeUps().Muted() && !Readable(WakeUps().Descriptors(), 50);
-    }));
+    AfterTurnAsTheLoop(WakeUps());
+    ASSERT_TRUE(TurnUntil([&] { return !Readable(WakeUps().Descriptors(), 50); }));
+    ASSERT_FALSE(WakeUps().Muted());
     const int muted = WakeUps().MutedDescriptor();
     const int windows = WakeUps().Descriptors()[0];
     ASSERT_GE(muted, 0);
@@ -212,6 +212,59 @@ TEST_F(LinuxWakeUpsTest, KeysSentAreNotHeardBackAndTheDrainAfterThemCatchesUp) {
     })) << "the answer came";
     EXPECT_FALSE(platform_->KeyDown(0x79)) << "it leaves the key sent after the question as sent";
     game.PressElsewhere(f11, false);
+}
+
+TEST_F(LinuxWakeUpsTest, KeysThatKeepGoingOutBringTheKeymapWithThemWithoutADrain) {
+    Start();
+    if (!platform_->HasDisplay()) GTEST_SKIP() << "needs an X server";
+    KeyReceiverWindow game;
+    ASSERT_TRUE(game.Ok());
+    game.Focus();
+    const int f9 = game.KeycodeOf(XK_F9);
+    const int f10 = game.KeycodeOf(XK_F10);
+    const KeyEvent down[] = {{0x76, 0, 0}};
+    const KeyEvent up[] = {{0x76, 0, kKeyEventKeyUp}};
+    // Asked about once, they are followed from then on.
+    ASSERT_FALSE(platform_->KeyDown(0x78) || platform_->KeyDown(0x79));
+    // F9's press is on its way as the keys mute the raw key events; its
+    // release and F10's press go unheard.
+    game.PressElsewhere(f9, true);
+    const int muted = WakeUps().MutedDescriptor();
+    ASSERT_TRUE(Readable({&muted, 1}, kWaitMs));
+    platform_->SendKeyEvents(down, 1);
+    WakeUps().AfterTurn();
+    ASSERT_TRUE(WakeUps().Muted());
+    // F9's press reaches the game first, then F7: the server has muted them.
+    const int f7 = game.KeycodeOf(XK_F7);
+    std::optional<ReceivedKey> key;
+    while ((key = game.NextKey()) && key->keycode != f7) {
+    }
+    ASSERT_TRUE(key.has_value());
+    game.PressElsewhere(f9, false);
+    game.PressElsewhere(f10, true);
+
+    // A turn every 2 ms sends a key, and nothing drains the muted descriptor,
+    // as while a pad is played.
+    const auto start = std::chrono::steady_clock::now();
+    bool seen = false;
+    bool told = false;
+    for (int turn = 1;
+         !seen && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kWaitMs);
+         ++turn) {
+        platform_->SendKeyEvents(turn % 2 ? up : down, 1);
+        told = WakeUps().AfterTurn();
+        seen = platform_->KeyDown(0x79);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(told) << "the turn that took the keymap in tells of the change";
+    EXPECT_GE(took, WakeUps().MutedWait()) << "asked for once the keys went on that long";
+    EXPECT_FALSE(platform_->KeyDown(0x78))
+        << "F9's press came before the keymap and gave way to it";
+    EXPECT_TRUE(WakeUps().Muted());
+    game.PressElsewhere(f10, false);
+    platform_->SendKeyEvents(up, 1);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void IdleLoop::RunTurn(int drained) {
         bool changes = wakeUps_->AfterTurn();
         const int muted = wakeUps_->MutedDescriptor();
         if (muted >= 0 && muted != drained && MutedDue(muted))
-            changes = DrainMuted(muted) || changes;
+            changes = wakeUps_->Drain(muted) || changes;
         if (changes) RequestTurn();
         FollowDescriptors();
         FollowMuted();
@@ -121,16 +121,9 @@ void IdleLoop::RunTurn(int drained) {
 
 bool IdleLoop::MutedDue(int fd) const {
     // Watched, after every turn but the one whose keys just muted it, after
-    // which nothing comes there. Unwatched, while keys keep going out, once
-    // per wait: a key typed meanwhile is read about that much later, and a
-    // press saves catching up.
-    if (fd != unwatchedMuted_) return !wakeUps_->Muted();
-    return std::chrono::steady_clock::now() - mutedDrained_ >= wakeUps_->MutedWait();
-}
-
-bool IdleLoop::DrainMuted(int fd) {
-    mutedDrained_ = std::chrono::steady_clock::now();
-    return wakeUps_->Drain(fd);
+    // which nothing comes there. Unwatched, while keys keep going out, the
+    // backend catches up on its own and tells after a turn.
+    return fd != unwatchedMuted_ && !wakeUps_->Muted();
 }
 
 void IdleLoop::FollowMuted() {
@@ -146,15 +139,13 @@ void IdleLoop::FollowMuted() {
         if (notifier == nullptr) return;
         notifier->setEnabled(false);
         unwatchedMuted_ = fd;
-        // The drains while keys go out count from here.
-        mutedDrained_ = now;
     } else if (now - mutedWaitStarted_ < wakeUps_->MutedWait() / 2) {
         // Restarting the timer costs more than the rest of a press: it
         // ends half to one whole wait after the last keys sent.
         return;
     }
     // Counted from the last keys sent: while pads keep sending, the wait
-    // never ends, and the turns catch up.
+    // never ends, and the backend catches up.
     mutedWaitStarted_ = now;
     mutedWait_.start(wakeUps_->MutedWait());
 }
@@ -177,7 +168,7 @@ bool IdleLoop::WatchMutedAgain() {
     if (QSocketNotifier* notifier = NotifierOf(fd)) notifier->setEnabled(true);
     // Muted until drained: the drain takes in what went unheard, and what
     // comes after it wakes the loop.
-    return DrainMuted(fd);
+    return wakeUps_->Drain(fd);
 }
 
 QSocketNotifier* IdleLoop::NotifierOf(int fd) {

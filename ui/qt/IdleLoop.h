@@ -7,10 +7,10 @@
 // front), after an event of the program's own windows, and every millisecond
 // while some source has no wake-up (without wake-ups at all, always). The
 // descriptor that the program's keys mute is drained after a turn. After a
-// turn that sends keys it is not watched until a wait passes without keys
-// sent (half to one whole wait after the last), and is drained then;
-// meanwhile a turn drains it only when a wait has passed since the last
-// drain, so that each press does not pay for catching up. Turns go on inside the
+// turn that sends keys it is neither watched nor drained until a wait passes
+// without keys sent (half to one whole wait after the last), or a turn sends
+// none, and is drained then: meanwhile the backend catches up on its own, and
+// a press pays for no catching up. Turns go on inside the
 // dialogs' modal loops and stop while one of the program's message boxes is
 // open; one runs when the last box closes.
 
@@ -62,7 +62,6 @@ private:
     void FollowDescriptors();
     void UpdatePolling();
     bool MutedDue(int fd) const;
-    bool DrainMuted(int fd);
     void FollowMuted();
     void MutedWaitEnded();
     // Drains it as it is watched again; true when that changed something.
@@ -79,7 +78,6 @@ private:
     QTimer mutedWait_;
     // The muted descriptor while it is left unwatched.
     int unwatchedMuted_ = -1;
-    std::chrono::steady_clock::time_point mutedDrained_;
     std::chrono::steady_clock::time_point mutedWaitStarted_;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
     uint32_t descriptorsVersion_ = 0;

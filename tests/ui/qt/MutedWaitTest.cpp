@@ -132,12 +132,11 @@ TEST_F(MutedWaitTest, OnceTheWaitPassesWithoutKeysSentTheMutedDescriptorWakesThe
     EXPECT_EQ(Next(2), "xT");
 }
 
-TEST_F(MutedWaitTest,
-       WhileTurnsKeepSendingTheMutedDescriptorIsDrainedOncePerWaitAndTheWaitDoesNotEnd) {
+TEST_F(MutedWaitTest, WhileTurnsKeepSendingTheMutedDescriptorIsNotDrainedAndTheWaitDoesNotEnd) {
     wakeUps.mutedWait = std::chrono::milliseconds(1000);
     wakeUps.turnsSend = true;
-    // A press every 200 ms for 1.6 s: the turns catch up, no more than once
-    // per wait, and the wait never wakes the loop on its own.
+    // A press every 200 ms for 1.6 s: the backend catches up on its own, and
+    // the wait never wakes the loop.
     std::string whileSending;
     for (int i = 0; i < 9; ++i) {
         if (i > 0) wakeUps.Report(false);
@@ -149,9 +148,7 @@ TEST_F(MutedWaitTest,
     const std::string rest = whileSending.substr(2);
     EXPECT_EQ(std::count(rest.begin(), rest.end(), 'T'), 8) << whileSending;
     EXPECT_EQ(std::count(rest.begin(), rest.end(), 'p'), 8) << whileSending;
-    const auto drains = std::count(rest.begin(), rest.end(), 'x');
-    EXPECT_GE(drains, 1) << whileSending;
-    EXPECT_LE(drains, 2) << whileSending;
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), 'x'), 0) << whileSending;
     EXPECT_EQ(wakeUps.log, whileSending);
     // Once they stop, the wait ends: drained and watched again.
     wakeUps.Report(false);
