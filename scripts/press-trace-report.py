@@ -35,8 +35,11 @@ def parse(path):
 
 
 def field(args, name):
-    match = re.search(name + r": (0x[0-9a-f]+)", args)
-    return int(match.group(1), 16) if match else None
+    # "fd: 0x0000000c", or "fd=5" where perf could not parse the event's format.
+    match = re.search(r"\b" + name + r"(?:: (0x[0-9a-f]+)|=(\d+))", args)
+    if not match:
+        return None
+    return int(match.group(1), 16) if match.group(1) else int(match.group(2))
 
 
 def cpu_per_process(events):

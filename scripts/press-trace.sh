@@ -29,7 +29,7 @@ trace() {  # $1 program, $2 round
   mkdir -p "$dir"
   run_one_mapper "$dir" "$1" 2000 "$root/build/app/kelvaro"
   wait_for_records "$dir" "$1" 300
-  perf record -q -a -e "$events" -o "$dir/perf.data" -- sleep "$TRACE_SECONDS" >/dev/null 2>&1
+  perf record -q -a -e "$events" --exclude-perf -o "$dir/perf.data" -- sleep "$TRACE_SECONDS" >/dev/null 2>&1
   wait "$harness_pid" || { tail -5 "$dir/harness.log"; exit 1; }
   perf script -i "$dir/perf.data" -F comm,pid,tid,cpu,time,event,trace >"$dir/trace.txt" 2>/dev/null
   rm -rf "$dir"/peer-bench.* "$dir/perf.data"
