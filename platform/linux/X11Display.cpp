@@ -94,7 +94,9 @@ void X11Display::RemoveWatcher(X11EventWatcher* watcher) {
 }
 
 bool X11Display::HasQueuedEvents() const {
-    return display_ && XEventsQueued(display_, QueuedAlready) > 0;
+    // The queue's length as a field, without the display's lock, which
+    // XEventsQueued takes after every turn: only this thread uses the display.
+    return display_ && XQLength(display_) > 0;
 }
 
 }  // namespace kelvaro::linux_backend
