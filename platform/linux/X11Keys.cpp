@@ -178,13 +178,10 @@ void X11Keys::RefreshKeymap() {
     if (!keymapStale_ && ReportsKeyChanges()) return;
     const int64_t now = MonotonicNs();
     if (!keymapStale_ && now - keymapTime_ < kKeymapMaxAgeNs) return;
-    // Asked where the keys go out, after them.
-    if (!rawKeys_.QueryKeymap(keymap_)) XQueryKeymap(display_.Get(), keymap_);
+    // Asked where the keys go out, after them, and taken in with the raw
+    // events around it in the server's order.
+    if (!rawKeys_.QueryKeymap(*this)) XQueryKeymap(display_.Get(), keymap_);
     ++stateVersion_;
-    // Changes that arrived meanwhile. Raw events from before the answer
-    // bring each key to the state the answer already holds, so applying
-    // them late leaves it right.
-    rawKeys_.Drain(*this);
     keymapTime_ = now;
     keymapStale_ = false;
 }

@@ -73,11 +73,16 @@ public:
     bool Asking() const { return connection_ != nullptr && asking_; }
     // A key sent after the keymap was asked for is newer than the answer.
     void KeySent(int keycode);
-    // The server's keymap now, waited for; false without the connection.
-    bool QueryKeymap(char keys[32]);
+    // Asks for the server's keymap and waits for it, then tells the sink
+    // what Drain would: the answer among the events queued with it, in the
+    // server's order. False without the connection.
+    bool QueryKeymap(Sink& sink);
 
 private:
     void Take(const void* event, Sink& sink) const;
+    // Tells the sink the queued events from `event` on and, when answered,
+    // the answer among them; frees both.
+    void TakeIn(void* event, bool answered, void* answer, Sink& sink);
     void Answer(const void* reply, Sink& sink) const;
     // The keymap asked for is not wanted any more: a newer one is coming.
     void ForgetKeymapAsked();

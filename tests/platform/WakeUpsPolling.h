@@ -32,7 +32,7 @@ inline bool DrainReadable(WakeUps& wakeUps) {
 }
 
 // What the loop does after a turn: follows what it changed, and once keys
-// went out, drains the muted descriptor (the loop waits a while first).
+// went out, drains the muted descriptor (the loop waits for the keys to stop).
 inline bool AfterTurnAsTheLoop(WakeUps& wakeUps) {
     bool changes = wakeUps.AfterTurn();
     if (wakeUps.Muted()) changes = wakeUps.Drain(wakeUps.MutedDescriptor()) || changes;

@@ -355,6 +355,31 @@ TEST_F(X11KeysTest, LeftModifierStateSeesAPressMadeJustBefore) {
     EXPECT_FALSE(platform->LeftModifierDownOrPressed(vk::kLeftShift));
 }
 
+// The keymap queried at once goes in after the raw events from before it,
+// as a drain's does: a press heard just before keys went out and released
+// while they did is up.
+TEST_F(X11KeysTest, AKeymapQueriedAtOnceOutlivesTheRawEventsBeforeIt) {
+    WakeUps& wakeUps = platform->WakeUpSources();
+    Send({Down('A'), Up('A')});
+    TakeInFor(std::chrono::milliseconds(200));
+    const int rawKeys = wakeUps.MutedDescriptor();
+    const int f2 = receiver->KeycodeOf(kF2Keysym);
+    ASSERT_GE(rawKeys, 0);
+    EXPECT_FALSE(platform->KeyDown(0x71));
+    receiver->Drain();
+
+    receiver->PressElsewhere(f2, true);
+    ASSERT_TRUE(Readable({&rawKeys, 1}, 1000)) << "its raw event is on the way";
+    Send({Down('S')});
+    // F2's press reaches the window first, then S: the server has muted them.
+    EXPECT_EQ(Next().keycode, f2);
+    EXPECT_EQ(Next().keycode, receiver->KeycodeOf('s'));
+    receiver->PressElsewhere(f2, false);
+    EXPECT_FALSE(platform->LeftModifierDownOrPressed(0x71));
+    EXPECT_TRUE(platform->KeyDown('S')) << "the key sent is down";
+    Send({Up('S')});
+}
+
 // The key state follows the server's raw key events as the idle loop takes
 // them in, without a question to the server per turn.
 TEST_F(X11KeysTest, KeysPressedByAnotherProgramShowOnceTheirEventsAreTakenIn) {
