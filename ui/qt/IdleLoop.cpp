@@ -7,6 +7,7 @@
 #include "game/Program.h"
 #include "platform/WakeUps.h"
 #include "ui/qt/QtProgramWindows.h"
+#include "ui/qt/WakeUpNotifier.h"
 
 namespace kelvaro::ui {
 namespace {
@@ -177,15 +178,15 @@ QSocketNotifier* IdleLoop::NotifierOf(int fd) {
     return nullptr;
 }
 
-void IdleLoop::Woken(QSocketDescriptor fd) {
+void IdleLoop::Woken(int fd) {
     // Drained whether or not a turn may run, so a report wakes the loop once.
-    const bool changes = wakeUps_->Drain(static_cast<int>(fd));
+    const bool changes = wakeUps_->Drain(fd);
     FollowDescriptors();
     if (!changes || !Running()) return;
     // At once rather than on the next pass of Qt's loop: a press reaches
     // the game sooner, and the pass it saves is most of a wake-up's cost.
     soon_.stop();
-    RunTurn(static_cast<int>(fd));
+    RunTurn(fd);
 }
 
 void IdleLoop::FollowDescriptors() {
@@ -201,9 +202,9 @@ void IdleLoop::FollowDescriptors() {
     }
     notifiers_.clear();
     for (int fd : wakeUps_->Descriptors()) {
-        auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read, this);
+        auto notifier = std::make_unique<WakeUpNotifier>(
+            fd, [this](int woken) { Woken(woken); }, this);
         notifier->setEnabled(fd != unwatchedMuted_);
-        connect(notifier.get(), &QSocketNotifier::activated, this, &IdleLoop::Woken);
         notifiers_.push_back(std::move(notifier));
     }
     // Gone with its source: nothing left to drain.

@@ -22,7 +22,6 @@
 #include <memory>
 #include <vector>
 
-class QSocketDescriptor;
 class QSocketNotifier;
 
 namespace kelvaro {
@@ -58,7 +57,7 @@ private:
     void Turn();
     // `drained`: the descriptor just drained by the wake-up that runs it, or -1.
     void RunTurn(int drained);
-    void Woken(QSocketDescriptor fd);
+    void Woken(int fd);
     void FollowDescriptors();
     void UpdatePolling();
     bool MutedDue(int fd) const;

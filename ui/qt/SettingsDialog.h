@@ -28,8 +28,10 @@ public:
     // Shows the record and runs the dialog; true when it ended with OK.
     bool RunModal();
     // Shows what changed in the key grid; compares a revision counter only
-    // when nothing did.
-    void Refresh() { controls_.ShowCells(kSettingsGrid); }
+    // when nothing did. Hidden, nothing: opening the dialog shows the grid.
+    void Refresh() {
+        if (isVisible()) controls_.ShowCells(kSettingsGrid);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
