@@ -20,6 +20,10 @@ public:
     // The descriptors to watch for reading, valid until Version() changes.
     virtual std::span<const int> Descriptors() const = 0;
     virtual uint32_t Version() const = 0;
+    // Whether one of them seldom reports (a pad plugged in, another window
+    // in front): the loop may watch those together, so that each of its
+    // waits costs less, while a report there costs a call more.
+    virtual bool Seldom(int fd) const = 0;
     // Takes in everything waiting on one of the descriptors, the one that
     // became readable. True when something a turn reads may have changed;
     // false when all of it was, for example, the return of the program's own

@@ -35,6 +35,8 @@ public:
 
     // The udev monitor's descriptor and every open file's.
     std::span<const int> Descriptors() const { return {fds_.data(), fdCount_}; }
+    // The udev monitor's, or -1.
+    int MonitorDescriptor() const { return devices_.Descriptor(); }
     // Changes whenever the descriptors do.
     uint32_t Version() const { return version_; }
     // Takes in what waits on one of the descriptors; true when a reading

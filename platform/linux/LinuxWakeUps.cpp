@@ -31,6 +31,12 @@ bool LinuxWakeUps::Drain(int fd) {
     return changes;
 }
 
+bool LinuxWakeUps::Seldom(int fd) const {
+    if (fd < 0) return false;
+    return fd == pads_.MonitorDescriptor() ||
+           (display_.Get() != nullptr && fd == ConnectionNumber(display_.Get()));
+}
+
 std::chrono::milliseconds LinuxWakeUps::MutedWait() const { return X11Keys::kCatchUpEvery; }
 
 bool LinuxWakeUps::AfterTurn() {

@@ -27,6 +27,8 @@ public:
 
     std::span<const int> Descriptors() const override { return {fds_.data(), fdCount_}; }
     uint32_t Version() const override { return version_; }
+    // The udev monitor and the connection of the window in front.
+    bool Seldom(int fd) const override;
     bool Drain(int fd) override;
     bool AfterTurn() override;
     bool NeedsPolling() const override { return needsPolling_; }

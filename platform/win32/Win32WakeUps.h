@@ -16,6 +16,7 @@ public:
 
     std::span<const int> Descriptors() const override { return {}; }
     uint32_t Version() const override { return 0; }
+    bool Seldom(int) const override { return false; }
     bool Drain(int) override { return false; }
     bool AfterTurn() override {
         polling_ = padRead_;

@@ -7,6 +7,7 @@
 #include "game/Program.h"
 #include "platform/WakeUps.h"
 #include "ui/qt/QtProgramWindows.h"
+#include "ui/qt/SeldomDescriptors.h"
 #include "ui/qt/WakeUpNotifier.h"
 
 namespace kelvaro::ui {
@@ -44,8 +45,12 @@ bool ChangesNothingATurnReads(QEvent::Type type) {
 }  // namespace
 
 IdleLoop::IdleLoop(Program& program, QtProgramWindows& windows, WakeUps* wakeUps,
-                   std::function<void()> afterTurn)
-    : program_(program), windows_(windows), wakeUps_(wakeUps), afterTurn_(std::move(afterTurn)) {
+                   SeldomDescriptors& seldom, std::function<void()> afterTurn)
+    : program_(program),
+      windows_(windows),
+      wakeUps_(wakeUps),
+      seldom_(seldom),
+      afterTurn_(std::move(afterTurn)) {
     soon_.setSingleShot(true);
     soon_.setInterval(0);
     poll_.setInterval(kPollMs);
@@ -60,6 +65,7 @@ IdleLoop::IdleLoop(Program& program, QtProgramWindows& windows, WakeUps* wakeUps
 
 IdleLoop::~IdleLoop() {
     if (started_) QCoreApplication::instance()->removeEventFilter(this);
+    for (int fd : seldomFds_) seldom_.Forget(fd);
 }
 
 void IdleLoop::Start() {
@@ -201,7 +207,14 @@ void IdleLoop::FollowDescriptors() {
         old.release()->deleteLater();
     }
     notifiers_.clear();
+    for (int fd : seldomFds_) seldom_.Forget(fd);
+    seldomFds_.clear();
     for (int fd : wakeUps_->Descriptors()) {
+        if (fd != wakeUps_->MutedDescriptor() && wakeUps_->Seldom(fd)) {
+            seldom_.Watch(fd, [this, fd] { Woken(fd); });
+            seldomFds_.push_back(fd);
+            continue;
+        }
         auto notifier = std::make_unique<WakeUpNotifier>(
             fd, [this](int woken) { Woken(woken); }, this);
         notifier->setEnabled(fd != unwatchedMuted_);

@@ -32,15 +32,17 @@ class WakeUps;
 namespace kelvaro::ui {
 
 class QtProgramWindows;
+class SeldomDescriptors;
 
 class IdleLoop : public QObject {
     Q_OBJECT
 
 public:
     // `afterTurn` shows what the turn changed. `wakeUps` nullptr: every
-    // source is polled.
+    // source is polled. The descriptors that seldom report are watched
+    // through `seldom`.
     IdleLoop(Program& program, QtProgramWindows& windows, WakeUps* wakeUps,
-             std::function<void()> afterTurn);
+             SeldomDescriptors& seldom, std::function<void()> afterTurn);
     ~IdleLoop() override;
 
     void Start();
@@ -70,6 +72,7 @@ private:
     Program& program_;
     QtProgramWindows& windows_;
     WakeUps* wakeUps_;
+    SeldomDescriptors& seldom_;
     std::function<void()> afterTurn_;
     // One turn for everything that arrived since the last one.
     QTimer soon_;
@@ -79,6 +82,7 @@ private:
     int unwatchedMuted_ = -1;
     std::chrono::steady_clock::time_point mutedWaitStarted_;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
+    std::vector<int> seldomFds_;
     uint32_t descriptorsVersion_ = 0;
     bool descriptorsFollowed_ = false;
     bool started_ = false;

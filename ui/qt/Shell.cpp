@@ -18,7 +18,7 @@ Shell::Shell(QtProgramWindows& windows, Platform& platform, NativeKeyMap nativeK
       mainWindow_(program_.MainWindow(), windows_),
       settingsDialog_(program_.SettingsDialog(), windows_, nativeKeys, &mainWindow_),
       nameDialog_(program_.NameDialog(), windows_, &mainWindow_),
-      idle_(program_, windows_, wakeUps, [this] { RefreshWindows(); }) {
+      idle_(program_, windows_, wakeUps, seldom_, [this] { RefreshWindows(); }) {
     windows_.SetWindows(&mainWindow_, &settingsDialog_, &nameDialog_);
     windows_.SetDialogs([this] { return settingsDialog_.RunModal(); },
                         [this] { return nameDialog_.RunModal(); });

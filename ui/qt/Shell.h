@@ -15,6 +15,7 @@
 #include "ui/qt/NameDialog.h"
 #include "ui/qt/QtKeyToVirtualKey.h"
 #include "ui/qt/QtProgramWindows.h"
+#include "ui/qt/SeldomDescriptors.h"
 #include "ui/qt/SettingsDialog.h"
 #include "ui/qt/TerminationSignals.h"
 
@@ -57,6 +58,8 @@ private:
     void SaveOnExit();
 
     QtProgramWindows& windows_;
+    // Before what it watches for, so that it goes after them.
+    SeldomDescriptors seldom_;
     Program program_;
     // The dialogs are the main window's children, declared after it so that
     // they are destroyed first.
@@ -64,7 +67,7 @@ private:
     SettingsDialog settingsDialog_;
     NameDialog nameDialog_;
     IdleLoop idle_;
-    TerminationSignals signals_;
+    TerminationSignals signals_{seldom_};
     bool started_ = false;
     // Last, so it is disarmed before anything it saves goes.
     std::optional<ExitSave> exitSave_;

@@ -3,10 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <system_error>
+
+#include "ui/qt/SeldomDescriptors.h"
 
 namespace kelvaro::ui {
 
@@ -36,20 +37,19 @@ void SetHandler(int signal, void (*handler)(int)) {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals() {
+TerminationSignals::TerminationSignals(SeldomDescriptors& watch) : watch_(watch) {
     if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         throw std::system_error(errno, std::generic_category(), "signal pipe");
     }
     writeEnd = pipe_[1];
-    notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Drain);
+    watch_.Watch(pipe_[0], [this] { Drain(); });
     for (int signal : kSignals) SetHandler(signal, OnSignal);
 }
 
 TerminationSignals::~TerminationSignals() {
     for (int signal : kSignals) SetHandler(signal, SIG_DFL);
     writeEnd = -1;
-    delete notifier_;
+    watch_.Forget(pipe_[0]);
     close(pipe_[0]);
     close(pipe_[1]);
 }

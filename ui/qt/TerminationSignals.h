@@ -7,15 +7,16 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
 namespace kelvaro::ui {
+
+class SeldomDescriptors;
 
 class TerminationSignals : public QObject {
     Q_OBJECT
 
 public:
-    TerminationSignals();
+    // The pipe is watched through `watch`, which outlives this.
+    explicit TerminationSignals(SeldomDescriptors& watch);
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
@@ -26,8 +27,8 @@ signals:
 private:
     void Drain();
 
+    SeldomDescriptors& watch_;
     int pipe_[2] = {-1, -1};
-    QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace kelvaro::ui

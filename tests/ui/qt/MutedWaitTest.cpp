@@ -1,6 +1,7 @@
-// The idle loop against wake-ups it can see into: two pipes, one as a pad's
+// The idle loop against wake-ups it can see into: three pipes, one as a pad's
 // device file, one as the X connection of key events, which keys sent by a
-// turn mute until it is drained.
+// turn mute until it is drained, and one that seldom reports, as the udev
+// monitor.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,17 +24,17 @@ namespace {
 class PipeWakeUps : public WakeUps {
 public:
     PipeWakeUps() {
-        for (std::array<int, 2>* pipe : {&pad_, &x_}) {
+        for (std::array<int, 2>* pipe : {&pad_, &x_, &seldom_}) {
             if (::pipe2(pipe->data(), O_NONBLOCK | O_CLOEXEC) != 0)
                 throw std::runtime_error("pipe");
         }
-        fds_ = {x_[0], pad_[0]};
+        fds_ = {x_[0], pad_[0], seldom_[0]};
     }
     ~PipeWakeUps() override {
-        for (int fd : {pad_[0], pad_[1], x_[0], x_[1]}) ::close(fd);
+        for (int fd : {pad_[0], pad_[1], x_[0], x_[1], seldom_[0], seldom_[1]}) ::close(fd);
     }
 
-    // What the loop did, in order: 'p' and 'x' a drain of either pipe, 'T' a turn.
+    // What the loop did, in order: 'p', 'x' and 's' a drain of each pipe, 'T' a turn.
     std::string log;
     // Whether the turns send keys, which then mute the X pipe.
     bool turnsSend = false;
@@ -42,14 +43,16 @@ public:
     std::chrono::milliseconds mutedWait{60 * 60 * 1000};
 
     void Report(bool pad) { ASSERT_EQ(::write(pad ? pad_[1] : x_[1], "1", 1), 1); }
+    void ReportSeldom() { ASSERT_EQ(::write(seldom_[1], "1", 1), 1); }
 
     std::span<const int> Descriptors() const override { return fds_; }
     uint32_t Version() const override { return 1; }
+    bool Seldom(int fd) const override { return fd == seldom_[0]; }
     bool Drain(int fd) override {
         char bytes[64];
         const bool read = ::read(fd, bytes, sizeof bytes) > 0;
-        log += fd == x_[0] ? 'x' : 'p';
-        return read && (fd == pad_[0] || xChanges);
+        log += fd == x_[0] ? 'x' : fd == seldom_[0] ? 's' : 'p';
+        return read && (fd != x_[0] || xChanges);
     }
     bool AfterTurn() override {
         log += 'T';
@@ -63,7 +66,8 @@ public:
 private:
     std::array<int, 2> pad_{};
     std::array<int, 2> x_{};
-    std::array<int, 2> fds_{};
+    std::array<int, 2> seldom_{};
+    std::array<int, 3> fds_{};
 };
 
 class MutedWaitTest : public ::testing::Test {
@@ -169,6 +173,18 @@ TEST_F(MutedWaitTest, AMessageBoxWatchesTheMutedDescriptorAgain) {
     // Drained as it is watched again, though no turn runs while the box is
     // open.
     EXPECT_EQ(whileOpen, "pTx");
+}
+
+TEST_F(MutedWaitTest, ADescriptorThatSeldomReportsWakesTheLoopOncePerReport) {
+    // Watched along with the others like it, it is drained and runs a turn
+    // (after which the X pipe is drained, as after every turn that sends
+    // nothing), and is heard again after.
+    for (int report = 0; report < 2; ++report) {
+        wakeUps.ReportSeldom();
+        EXPECT_EQ(Next(3), "sTx");
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(wakeUps.log, "sTxsTx");
 }
 
 }  // namespace

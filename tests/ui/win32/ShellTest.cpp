@@ -78,6 +78,7 @@ class PolledWakeUps final : public WakeUps {
 public:
     std::span<const int> Descriptors() const override { return {}; }
     uint32_t Version() const override { return 0; }
+    bool Seldom(int) const override { return false; }
     bool Drain(int) override { return false; }
     bool AfterTurn() override { return false; }
     bool NeedsPolling() const override { return polling; }
