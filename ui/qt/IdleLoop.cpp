@@ -210,8 +210,9 @@ void IdleLoop::FollowDescriptors() {
     for (int fd : seldomFds_) seldom_.Forget(fd);
     seldomFds_.clear();
     for (int fd : wakeUps_->Descriptors()) {
-        if (fd != wakeUps_->MutedDescriptor() && wakeUps_->Seldom(fd)) {
-            seldom_.Watch(fd, [this, fd] { Woken(fd); });
+        // Refused there, it gets a notifier of its own like the others.
+        if (fd != wakeUps_->MutedDescriptor() && wakeUps_->Seldom(fd) &&
+            seldom_.Watch(fd, [this, fd] { Woken(fd); })) {
             seldomFds_.push_back(fd);
             continue;
         }

@@ -24,14 +24,14 @@ SeldomDescriptors::~SeldomDescriptors() {
     close(epoll_);
 }
 
-void SeldomDescriptors::Watch(int fd, std::function<void()> report) {
+bool SeldomDescriptors::Watch(int fd, std::function<void()> report) {
     Forget(fd);
     epoll_event event = {};
     event.events = EPOLLIN;
     event.data.fd = fd;
-    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event) != 0)
-        throw std::system_error(errno, std::generic_category(), "epoll_ctl");
+    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event) != 0) return false;
     watched_.emplace_back(fd, std::move(report));
+    return true;
 }
 
 void SeldomDescriptors::Forget(int fd) {

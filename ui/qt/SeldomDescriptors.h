@@ -24,7 +24,9 @@ public:
 
     // Each time `fd` becomes readable, `report` runs; it must take in what
     // waits there, or it runs again on the next pass of the event loop.
-    void Watch(int fd, std::function<void()> report);
+    // False when the system refuses (a descriptor epoll cannot watch, the
+    // user's limit of watches): the caller must watch it some other way.
+    [[nodiscard]] bool Watch(int fd, std::function<void()> report);
     void Forget(int fd);
 
 private:

@@ -41,8 +41,13 @@ TerminationSignals::TerminationSignals(SeldomDescriptors& watch) : watch_(watch)
     if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         throw std::system_error(errno, std::generic_category(), "signal pipe");
     }
+    if (!watch_.Watch(pipe_[0], [this] { Drain(); })) {
+        const int error = errno;
+        close(pipe_[0]);
+        close(pipe_[1]);
+        throw std::system_error(error, std::generic_category(), "signal pipe");
+    }
     writeEnd = pipe_[1];
-    watch_.Watch(pipe_[0], [this] { Drain(); });
     for (int signal : kSignals) SetHandler(signal, OnSignal);
 }
 
