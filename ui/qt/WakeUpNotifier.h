@@ -2,8 +2,8 @@
 
 // A wake-up descriptor's notifier that hands each report straight to the idle
 // loop. QSocketNotifier's own handling emits two signals for every report;
-// a pad press passes through here, and those emissions were a tenth of the
-// instructions the whole press cost.
+// a pad press passes through here, and those emissions were about 400 of the
+// 8,100 instructions the whole press cost.
 
 #include <QSocketNotifier>
 #include <functional>
