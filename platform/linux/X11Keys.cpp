@@ -3,11 +3,12 @@
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <xcb/xtest.h>
 
 #include <cstring>
 #include <ctime>
 #include <utility>
+
+#include "platform/linux/XTestKeyRequest.h"
 
 namespace kelvaro::linux_backend {
 namespace {
@@ -23,28 +24,23 @@ int64_t MonotonicNs() {
     return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-bool HasXTest(Display* display) {
-    int eventBase, errorBase, major, minor;
-    return display && XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
-}
-
 }  // namespace
 
 X11Keys::X11Keys(X11Display& display)
     : display_(display),
-      canSend_(HasXTest(display.Get())),
+      xtestOpcode_(XTestOpcode(display.Get())),
       rawKeys_(display.Get() ? XDisplayString(display.Get()) : nullptr),
       keycodes_(display) {}
 
 X11Keys::~X11Keys() {
-    if (!canSend_ || held_.none()) return;
+    if (xtestOpcode_ == 0 || held_.none()) return;
     for (int kc = 0; kc < 256; ++kc)
         if (held_[kc]) XTestFakeKeyEvent(display_.Get(), kc, False, CurrentTime);
     XFlush(display_.Get());
 }
 
 void X11Keys::Send(const KeyEvent* events, int count) {
-    if (!canSend_ || count <= 0) return;
+    if (xtestOpcode_ == 0 || count <= 0) return;
     // Through XCB, which writes the requests without reading what the server
     // sent meanwhile, as XFlush also does. With raw key events, on their
     // connection, after the request that turns them off: the keys do not
@@ -60,8 +56,7 @@ void X11Keys::Send(const KeyEvent* events, int count) {
         if (keycode == 0) keycode = keycodes_.KeycodeToSend(vk, held_);
         if (keycode == 0) continue;
         rawKeys_.StopListening();
-        xcb_test_fake_input(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE,
-                            static_cast<uint8_t>(keycode), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        SendXTestKey(connection, xtestOpcode_, static_cast<uint8_t>(keycode), down);
         ++sentCount_;
         held_[keycode] = down;
         // Known now, unheard from the server.

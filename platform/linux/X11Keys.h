@@ -81,7 +81,7 @@ private:
     void SetKeymapBit(int keycode, bool down);
 
     X11Display& display_;
-    bool canSend_ = false;
+    uint8_t xtestOpcode_ = 0;  // 0: no XTest, nothing is sent
     X11RawKeys rawKeys_;
     X11KeycodeMap keycodes_;
     std::bitset<256> held_;  // keycodes this backend pressed and has not released
