@@ -6,6 +6,7 @@
 
 #include "ui/common/WindowTexts.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/WakeUpNotifier.h"
 
 namespace kelvaro::ui {
 
@@ -18,6 +19,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
+        // A wake-up's report goes straight to its notifier, which nothing
+        // filters: QApplication's delivery was about 400 instructions of a
+        // pad press.
+        if (event->type() == QEvent::SockAct && dynamic_cast<WakeUpNotifier*>(receiver) != nullptr)
+            return receiver->event(event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         Report(e.what());
