@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSocketNotifier>
+#include <QTimerEvent>
 
 #include "game/Program.h"
 #include "platform/WakeUps.h"
@@ -57,8 +58,6 @@ IdleLoop::IdleLoop(Program& program, QtProgramWindows& windows, WakeUps* wakeUps
     poll_.setTimerType(Qt::PreciseTimer);
     connect(&soon_, &QTimer::timeout, this, &IdleLoop::Turn);
     connect(&poll_, &QTimer::timeout, this, &IdleLoop::Turn);
-    mutedWait_.setSingleShot(true);
-    connect(&mutedWait_, &QTimer::timeout, this, &IdleLoop::MutedWaitEnded);
     connect(&windows_, &QtProgramWindows::MessageBoxOpened, this, &IdleLoop::Pause);
     connect(&windows_, &QtProgramWindows::MessageBoxClosed, this, &IdleLoop::Resume);
 }
@@ -154,7 +153,13 @@ void IdleLoop::FollowMuted() {
     // Counted from the last keys sent: while pads keep sending, the wait
     // never ends, and the backend catches up.
     mutedWaitStarted_ = now;
-    mutedWait_.start(wakeUps_->MutedWait());
+    mutedWait_.start(static_cast<int>(wakeUps_->MutedWait().count()), Qt::PreciseTimer, this);
+}
+
+void IdleLoop::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != mutedWait_.timerId()) return QObject::timerEvent(event);
+    mutedWait_.stop();
+    MutedWaitEnded();
 }
 
 void IdleLoop::MutedWaitEnded() {
@@ -229,8 +234,8 @@ void IdleLoop::FollowDescriptors() {
 }
 
 bool IdleLoop::eventFilter(QObject* watched, QEvent* event) {
-    const bool own = watched == &soon_ || watched == &poll_ || watched == &mutedWait_ ||
-                     watched->parent() == this;
+    const bool own =
+        watched == this || watched == &soon_ || watched == &poll_ || watched->parent() == this;
     if (!own && !ChangesNothingATurnReads(event->type())) RequestTurn();
     return QObject::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 // dialogs' modal loops and stop while one of the program's message boxes is
 // open; one runs when the last box closes.
 
+#include <QBasicTimer>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -52,6 +53,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     bool Running() const { return started_ && pauses_ == 0; }
@@ -77,7 +79,9 @@ private:
     // One turn for everything that arrived since the last one.
     QTimer soon_;
     QTimer poll_;
-    QTimer mutedWait_;
+    // Restarted while keys keep going out: a QTimer's restart costs a third
+    // more, in QObject's own count of its timers.
+    QBasicTimer mutedWait_;
     // The muted descriptor while it is left unwatched.
     int unwatchedMuted_ = -1;
     std::chrono::steady_clock::time_point mutedWaitStarted_;
