@@ -140,12 +140,7 @@ static void SetKey(int code, int down) {
 }
 
 static struct input_event Event(int type, int code, int value) {
-    struct input_event event;
-    memset(&event, 0, sizeof event);
-    event.type = (uint16_t)type;
-    event.code = (uint16_t)code;
-    event.value = value;
-    return event;
+    return (struct input_event){.type = (uint16_t)type, .code = (uint16_t)code, .value = value};
 }
 
 // Each record becomes a key or axis event and a sync report, as the kernel
@@ -166,11 +161,13 @@ ssize_t read(int fd, void* buf, size_t count) {
     unsigned char raw[MAX_RECORDS * sizeof(struct js_event)];
     ssize_t got = real(fd, raw + have, wanted * sizeof(struct js_event) - have);
     if (got <= 0) return got;
-    memcpy(raw, pending, have);
+    // Whole records, the usual case, copy nothing: the feed should cost the
+    // program no more than the kernel's own queue does.
+    if (have > 0) memcpy(raw, pending, have);
     size_t total = have + (size_t)got;
     size_t records = total / sizeof(struct js_event);
     have = total % sizeof(struct js_event);
-    memcpy(pending, raw + records * sizeof(struct js_event), have);
+    if (have > 0) memcpy(pending, raw + records * sizeof(struct js_event), have);
     NoteRead((int)records);
     struct input_event* out = buf;
     size_t events = 0;
