@@ -22,10 +22,8 @@ HeldKey MappedKey(const PadState& record, int input) {
     return {record.KeyCode[input], record.ScanCode[input], record.Extended[input]};
 }
 
-void SetHeld(PadState& record, int input, const HeldKey& key) {
-    record.Held[input] = key;
-    const uint32_t bit = 1u << input;
-    record.HeldInputs = key.virtualKey != 0 ? record.HeldInputs | bit : record.HeldInputs & ~bit;
+uint32_t WithBit(uint32_t bits, int bit, bool on) {
+    return on ? bits | (1u << bit) : bits & ~(1u << bit);
 }
 
 }  // namespace
@@ -42,18 +40,22 @@ int PadEngine::SetPadKey(int pad, int input, uint16_t key, uint8_t extended) {
 int PadEngine::PollPads(bool onlyEnabled) {
     platform_.BeginPadPoll();
     int read = 0;
-    for (int pad = 0; pad < kPadCount; ++pad)
-        if (!onlyEnabled || pads_[pad].Enabled != 0) read += ReadPad(pad);
+    // A copy: a read may turn its pad off.
+    const uint32_t pads = onlyEnabled ? enabledPads_ : (uint32_t{1} << kPadCount) - 1;
+    for (uint32_t left = pads; left != 0; left &= left - 1) read += ReadPad(std::countr_zero(left));
     return read;
 }
 
 int PadEngine::SendPadKeys() {
     batch_.Count = 0;
-    // The usual record: nothing held and nothing moved.
-    for (PadState& record : pads_)
+    // Only the pads that are on or hold a key can have anything to send; of
+    // those, the usual one holds nothing and did not move.
+    for (uint32_t left = enabledPads_ | heldPads_; left != 0; left &= left - 1) {
+        PadState& record = pads_[std::countr_zero(left)];
         if (record.HeldInputs != 0 ||
             (record.Enabled != 0 && record.CurrentInputs != record.PreviousInputs))
             QueuePadChanges(record);
+    }
     platform_.SendKeyEvents(batch_.Entries, batch_.Count);
     // Only entries [0, Count) went out; a key-up lost to the wrap stays owed.
     for (int n = 0; n < batch_.Count; ++n) {
@@ -89,8 +91,21 @@ void PadEngine::ForgetPressedInputs() {
     for (PadState& record : pads_) record.CurrentInputs = 0;
 }
 
+int PadEngine::IndexOf(const PadState& record) const { return static_cast<int>(&record - pads_); }
+
+void PadEngine::SetEnabled(PadState& record, bool on) {
+    record.Enabled = on ? 1 : 0;
+    enabledPads_ = WithBit(enabledPads_, IndexOf(record), on);
+}
+
+void PadEngine::SetHeld(PadState& record, int input, const HeldKey& key) {
+    record.Held[input] = key;
+    record.HeldInputs = WithBit(record.HeldInputs, input, key.virtualKey != 0);
+    heldPads_ = WithBit(heldPads_, IndexOf(record), record.HeldInputs != 0);
+}
+
 void PadEngine::InitPad(PadState& record) {
-    record.Enabled = 0;
+    SetEnabled(record, false);
     for (int input = 0; input < kInputCount; ++input) SetPadKey(record, input, 0, 0);
 }
 
@@ -98,7 +113,7 @@ int PadEngine::ReadPad(int pad) {
     PadState& record = pads_[pad];
     const std::optional<PadReading> reading = platform_.ReadPad(pad);
     if (!reading) {
-        record.Enabled = 0;
+        SetEnabled(record, false);
         return 0;
     }
     constexpr uint32_t kButtons = (uint32_t{1} << kPadButtonCount) - 1;
@@ -116,7 +131,7 @@ int PadEngine::SetPadKey(PadState& record, int input, uint16_t key, uint8_t exte
     record.KeyCode[input] = key;
     record.Extended[input] = extended != 0 ? 1 : 0;
     record.ScanCode[input] = platform_.ScanCodeOf(key);
-    if (key != 0) record.Enabled = 1;
+    if (key != 0) SetEnabled(record, true);
     return 0;
 }
 

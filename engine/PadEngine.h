@@ -20,6 +20,7 @@ enum InputIndex : int {
 };
 constexpr int kInputCount = kInputFirstButton + kPadButtonCount;
 static_assert(kInputCount <= 32, "PadState holds one bit per input");
+static_assert(kPadCount <= 32, "the engine holds one bit per pad");
 constexpr int kBatchCapacity = 254;
 
 // A key-down that went out and still owes its key-up.
@@ -84,6 +85,9 @@ private:
         HeldKey after;
     };
 
+    int IndexOf(const PadState& record) const;
+    void SetEnabled(PadState& record, bool on);
+    void SetHeld(PadState& record, int input, const HeldKey& key);
     void InitPad(PadState& record);
     int ReadPad(int pad);
     int SetPadKey(PadState& record, int input, uint16_t key, uint8_t extended);
@@ -98,6 +102,9 @@ private:
     InputBatch batch_;
     HeldChange heldChanges_[kBatchCapacity];
     PadState pads_[kPadCount];
+    // Bit n set while pad n is on, and while it holds a key.
+    uint32_t enabledPads_ = 0;
+    uint32_t heldPads_ = 0;
 };
 
 }  // namespace kelvaro
