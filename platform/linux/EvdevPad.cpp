@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -25,9 +24,10 @@ uint32_t AxisReading(int32_t value, int32_t min, int32_t max) {
     // The whole range onto 0..0xFFFF, rounded, as SDL showed it (on its
     // -32768..32767, moved up by 32768); an axis without a range rests.
     if (max <= min) return kAxisCentre;
-    const double scaled = std::round((static_cast<double>(value) - min) * kAxisMax /
-                                     (static_cast<double>(max) - min));
-    return static_cast<uint32_t>(std::clamp(scaled, 0.0, static_cast<double>(kAxisMax)));
+    // In whole numbers, halves rounded up: each report's axes go through here.
+    const int64_t range = int64_t{max} - min;
+    const int64_t from = std::clamp<int64_t>(int64_t{value} - min, 0, range);
+    return static_cast<uint32_t>((from * 2 * kAxisMax + range) / (2 * range));
 }
 
 std::unique_ptr<EvdevPad> EvdevPad::Open(const std::string& node, std::string_view driver,
@@ -125,7 +125,7 @@ EvdevPad::Drained EvdevPad::Drain() {
     for (int reads = 0; reads < kMaxReadsPerDrain; ++reads) {
         // The kernel gives whole events; a file that may not (a terminal
         // standing in for a device) keeps a split event's head for later.
-        std::memcpy(buffer, split_.data(), splitBytes_);
+        if (splitBytes_ > 0) std::memcpy(buffer, split_.data(), splitBytes_);
         const size_t room = sizeof buffer - splitBytes_;
         const ssize_t got = read(fd_, buffer + splitBytes_, room);
         if (got < 0 && errno == EINTR) continue;
@@ -135,7 +135,8 @@ EvdevPad::Drained EvdevPad::Drain() {
         const size_t bytes = splitBytes_ + static_cast<size_t>(got);
         const size_t count = bytes / sizeof(input_event);
         splitBytes_ = bytes % sizeof(input_event);
-        std::memcpy(split_.data(), buffer + count * sizeof(input_event), splitBytes_);
+        if (splitBytes_ > 0)
+            std::memcpy(split_.data(), buffer + count * sizeof(input_event), splitBytes_);
         for (size_t i = 0; i < count; ++i) {
             input_event event;
             std::memcpy(&event, buffer + i * sizeof(input_event), sizeof event);
