@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <bit>
 #include <cstring>
 #include <ctime>
 #include <utility>
@@ -126,9 +127,12 @@ bool X11Keys::DrainChanged() {
 void X11Keys::KeyChanged(int keycode, bool down) { SetKeymapBit(keycode, down); }
 
 void X11Keys::KeymapIs(const uint8_t keys[32], const std::bitset<256>& newer) {
+    // Only the keys the answer holds otherwise: asked along with keys that
+    // keep going out, most answers differ in one key sent since, or none.
     for (int byte = 0; byte < 32; ++byte) {
-        if (static_cast<uint8_t>(keymap_[byte]) == keys[byte]) continue;
-        for (int bit = 0; bit < 8; ++bit) {
+        const unsigned differ = keys[byte] ^ static_cast<uint8_t>(keymap_[byte]);
+        for (unsigned left = differ; left != 0; left &= left - 1) {
+            const int bit = std::countr_zero(left);
             const int keycode = byte * 8 + bit;
             if (!newer[keycode]) SetKeymapBit(keycode, (keys[byte] >> bit) & 1);
         }
