@@ -79,7 +79,7 @@ private:
     // One turn for everything that arrived since the last one.
     QTimer soon_;
     QTimer poll_;
-    // Restarted while keys keep going out: a QTimer's restart costs a third
+    // Restarted while keys keep going out: a QTimer's restart costs a quarter
     // more, in QObject's own count of its timers.
     QBasicTimer mutedWait_;
     // The muted descriptor while it is left unwatched.
