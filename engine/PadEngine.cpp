@@ -41,7 +41,7 @@ int PadEngine::PollPads(bool onlyEnabled) {
     platform_.BeginPadPoll();
     int read = 0;
     // A copy: a read may turn its pad off.
-    const uint32_t pads = onlyEnabled ? enabledPads_ : (uint32_t{1} << kPadCount) - 1;
+    const uint32_t pads = onlyEnabled ? enabledPads_ : ~uint32_t{0} >> (32 - kPadCount);
     for (uint32_t left = pads; left != 0; left &= left - 1) read += ReadPad(std::countr_zero(left));
     return read;
 }
