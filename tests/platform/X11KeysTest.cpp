@@ -83,6 +83,15 @@ protected:
 
     // Takes in, as the loop does after a turn and when woken, whatever comes
     // for that long; true when some of it may change what a turn reads.
+    // The raw key connection once a first key went out and its news was
+    // taken in: the first key sent may make the XTest keyboard the source of
+    // the core keyboard, which the server tells as news. -1 without it.
+    int RawKeysSettled() {
+        Send({Down('A'), Up('A')});
+        TakeInFor(std::chrono::milliseconds(200));
+        return platform->WakeUpSources().MutedDescriptor();
+    }
+
     bool TakeInFor(std::chrono::milliseconds time) {
         const auto end = std::chrono::steady_clock::now() + time;
         WakeUps& wakeUps = platform->WakeUpSources();
@@ -265,13 +274,7 @@ TEST_F(X11KeysTest, KeyStateFollowsPresses) {
 // The keys sent here do not come back as raw key events: they wake nothing,
 // and the key state holds them as sent.
 TEST_F(X11KeysTest, OwnKeysAreNotHeardBackAndChangeNothing) {
-    // The first key sent may make the XTest keyboard the source of the core
-    // keyboard, which the server tells as news.
-    Send({Down('A'), Up('A')});
-    TakeInFor(std::chrono::milliseconds(200));
-
-    WakeUps& wakeUps = platform->WakeUpSources();
-    const int rawKeys = wakeUps.MutedDescriptor();
+    const int rawKeys = RawKeysSettled();
     ASSERT_GE(rawKeys, 0);
     Send({Down('A')});
     EXPECT_TRUE(platform->KeyDown('A'));
@@ -292,9 +295,7 @@ TEST_F(X11KeysTest, OwnKeysAreNotHeardBackAndChangeNothing) {
 // them asks for the server's keymap, which brings what changed meanwhile.
 TEST_F(X11KeysTest, AKeyPressedElsewhereWhileKeysGoOutIsFoundByTheDrainAfterThem) {
     WakeUps& wakeUps = platform->WakeUpSources();
-    Send({Down('A'), Up('A')});
-    TakeInFor(std::chrono::milliseconds(200));
-    const int rawKeys = wakeUps.MutedDescriptor();
+    const int rawKeys = RawKeysSettled();
     const int keycode = receiver->KeycodeOf(kF2Keysym);
     ASSERT_GE(rawKeys, 0);
     // Asked once, the state is kept from then on, as in the program's turns.
@@ -359,10 +360,7 @@ TEST_F(X11KeysTest, LeftModifierStateSeesAPressMadeJustBefore) {
 // as a drain's does: a press heard just before keys went out and released
 // while they did is up.
 TEST_F(X11KeysTest, AKeymapQueriedAtOnceOutlivesTheRawEventsBeforeIt) {
-    WakeUps& wakeUps = platform->WakeUpSources();
-    Send({Down('A'), Up('A')});
-    TakeInFor(std::chrono::milliseconds(200));
-    const int rawKeys = wakeUps.MutedDescriptor();
+    const int rawKeys = RawKeysSettled();
     const int f2 = receiver->KeycodeOf(kF2Keysym);
     ASSERT_GE(rawKeys, 0);
     EXPECT_FALSE(platform->KeyDown(0x71));
