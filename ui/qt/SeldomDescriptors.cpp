@@ -34,9 +34,13 @@ bool SeldomDescriptors::Watch(int fd, std::function<void()> report) {
     return true;
 }
 
+SeldomDescriptors::Watched::iterator SeldomDescriptors::Find(int fd) {
+    return std::find_if(watched_.begin(), watched_.end(),
+                        [fd](const auto& watched) { return watched.first == fd; });
+}
+
 void SeldomDescriptors::Forget(int fd) {
-    const auto it = std::find_if(watched_.begin(), watched_.end(),
-                                 [fd](const auto& watched) { return watched.first == fd; });
+    const auto it = Find(fd);
     if (it == watched_.end()) return;
     // Already closed, it left the set by itself.
     epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
@@ -47,11 +51,9 @@ void SeldomDescriptors::Report() {
     std::array<epoll_event, 8> ready;
     const int count = epoll_wait(epoll_, ready.data(), static_cast<int>(ready.size()), 0);
     for (int i = 0; i < count; ++i) {
-        // A report may forget or watch descriptors, this one included.
-        const int fd = ready[i].data.fd;
-        const auto it = std::find_if(watched_.begin(), watched_.end(),
-                                     [fd](const auto& watched) { return watched.first == fd; });
+        const auto it = Find(ready[i].data.fd);
         if (it == watched_.end()) continue;
+        // From a copy: a report may forget or watch descriptors, its own too.
         const std::function<void()> report = it->second;
         report();
     }

@@ -30,11 +30,14 @@ public:
     void Forget(int fd);
 
 private:
+    using Watched = std::vector<std::pair<int, std::function<void()>>>;
+
+    Watched::iterator Find(int fd);
     void Report();
 
     int epoll_ = -1;
     WakeUpNotifier* notifier_ = nullptr;
-    std::vector<std::pair<int, std::function<void()>>> watched_;
+    Watched watched_;
 };
 
 }  // namespace kelvaro::ui
